@@ -1,0 +1,48 @@
+# Builds a real-mode DOS .COM program from C++ and assembly sources with the
+# host's g++ (-m16) and GNU ld, whatever compiler the host part uses.
+
+find_program(DOS_CXX NAMES g++ REQUIRED)
+find_program(DOS_LD NAMES ld REQUIRED)
+find_program(DOS_OBJCOPY NAMES objcopy REQUIRED)
+
+set(DOS_CXX_FLAGS
+  -m16 -march=i386 -mregparm=3 -Os -std=c++17
+  -ffreestanding -fno-exceptions -fno-rtti -nostdlib
+  -fno-pic -fno-asynchronous-unwind-tables -fno-threadsafe-statics
+  -fno-use-cxa-atexit -fno-stack-protector -fno-delete-null-pointer-checks
+  -ffunction-sections -fdata-sections
+  -Wall -Wextra -Wno-array-bounds)
+
+# add_dos_program(<target> OUTPUT <file.COM> LINKER_SCRIPT <script> SOURCES ...)
+function(add_dos_program target)
+  cmake_parse_arguments(DOS "" "OUTPUT;LINKER_SCRIPT" "SOURCES" ${ARGN})
+  set(objects)
+  foreach(source IN LISTS DOS_SOURCES)
+    get_filename_component(path "${source}" ABSOLUTE)
+    file(RELATIVE_PATH name "${PROJECT_SOURCE_DIR}" "${path}")
+    set(object "${CMAKE_CURRENT_BINARY_DIR}/${target}.dir/${name}.o")
+    get_filename_component(folder "${object}" DIRECTORY)
+    add_custom_command(
+      OUTPUT "${object}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${folder}"
+      COMMAND ${DOS_CXX} ${DOS_CXX_FLAGS} -I${PROJECT_SOURCE_DIR}/src
+              -MD -MF "${object}.d" -c "${path}" -o "${object}"
+      DEPENDS "${path}"
+      DEPFILE "${object}.d"
+      COMMENT "DOS: ${name}"
+      VERBATIM)
+    list(APPEND objects "${object}")
+  endforeach()
+  get_filename_component(script "${DOS_LINKER_SCRIPT}" ABSOLUTE)
+  set(elf "${CMAKE_CURRENT_BINARY_DIR}/${target}.elf")
+  set(map "${CMAKE_CURRENT_BINARY_DIR}/${target}.map")
+  add_custom_command(
+    OUTPUT "${DOS_OUTPUT}" "${map}"
+    COMMAND ${DOS_LD} -m elf_i386 -T "${script}" --gc-sections -z noexecstack --no-warn-rwx-segments -Map=${map} -o "${elf}" ${objects}
+    COMMAND ${DOS_OBJCOPY} -O binary -j .text -j .rodata -j .data "${elf}" "${DOS_OUTPUT}"
+    COMMAND ${CMAKE_COMMAND} -DFILE=${DOS_OUTPUT} -P "${PROJECT_SOURCE_DIR}/cmake/PrintSize.cmake"
+    DEPENDS ${objects} "${script}"
+    COMMENT "Linking ${DOS_OUTPUT}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS "${DOS_OUTPUT}")
+endfunction()

@@ -1,0 +1,60 @@
+// Z puts a string, or another variable's value, into the result; ZE reads a
+// line from standard input.  All three are shaped alike.
+#include "console/prompt.h"
+#include "core/command_line.h"
+#include "core/commands.h"
+#include "core/environment.h"
+#include "core/result.h"
+#include "platform/platform.h"
+
+// The "&name" form: the value of the variable name, from the block that the
+// result would go to.  The closing double quote becomes the name's "=".
+static void CopyVariable() {
+    const u8* key = prefix + line.quotedPos + 1;
+    prefix[line.quotedPos + line.quotedLen] = '=';
+    EnvironmentBlock block = LocateEnvironment();
+    line.sw.local &= (u8)~MasterEnv;  // the result goes to the parent
+    u16 at = FindVariable(block, key, line.quotedLen);
+    if (at == 0xFFFF) return;
+    u16 value = (u16)(at + line.quotedLen);
+    u16 end = value;
+    while (end - value < 255 && PeekByte(block.segment, end) != 0) end++;
+    CopyFarToResult(block.segment, value, (u8)(end - value));
+}
+
+u16 PutString() {
+    if (line.eModifier) {
+        ShowPrompt();
+        result.limit = 255;
+        DosBufferedInput(&result.limit);
+        NewLine();
+    } else if (line.quotedPos != 0) {
+        if (line.quotedLen != 0 && prefix[line.quotedPos] == '&') CopyVariable();
+        else CopyToResult(0, (u8)line.quotedLen);
+    }
+    u8 len = result.length;
+    u16 skip = SecondArgumentNumber();
+    if (len == 0 || skip >= len) {
+        result.length = 0;
+        return 0;
+    }
+    if (Local(ExtendedKeys)) {
+        resultStart += len - skip;
+        len = (u8)skip;
+    } else {
+        resultStart += skip;
+        len = (u8)(len - skip);
+    }
+    u16 wait = line.sw.wait;
+    if (wait != 0 && wait < len) len = (u8)wait;
+    result.length = len;
+    u16 exitCode = TrimResult();
+    if (exitCode == 1 && wait == 1) {
+        exitCode = *resultStart;
+        if (line.sw.attribute != 0) {
+            ResetResultStart();
+            SetResultNumber(exitCode);
+        }
+    }
+    return exitCode;
+}

@@ -1,0 +1,47 @@
+#include "console/prompt.h"
+
+#include "core/command_line.h"
+#include "platform/platform.h"
+
+static const u8 longestScreenPrompt = 79;
+
+void ShowPrompt() {
+    if (line.quotedPos == 0) return;
+    const u8* text = prefix + line.quotedPos;
+    u8 attribute = line.sw.attribute;
+    if (attribute == 0) {
+        DosWrite(1, text, line.quotedLen);
+        return;
+    }
+    if (attribute == 0xFF) {
+        u8 under = High(VideoReadCell());
+        attribute = (u8)((under << 4 | under >> 4) & 0x77);
+    }
+    u16 cursor = VideoGetCursor();
+    u8 row = High(cursor);
+    u8 column = Low(cursor);
+    u16 n = line.quotedLen < longestScreenPrompt ? line.quotedLen : longestScreenPrompt;
+    for (u16 i = 0; i < n; i++) {
+        VideoWriteCell(text[i], attribute, 1);
+        VideoSetCursor(row, ++column);
+    }
+}
+
+void NewLine() {
+    if (Local(NoNewLine)) return;
+    DosDisplayChar('\n');
+    DosDisplayChar('\r');
+}
+
+void ScreenNewLine() {
+    if (Local(NoNewLine)) return;
+    VideoTeletype('\n');
+    VideoTeletype('\r');
+}
+
+void ScreenEcho(u8 c) {
+    if (!(line.sw.output & EchoOnScreen)) return;
+    if (c != '\b') VideoWriteChar(c, 1);
+    u16 cursor = VideoGetCursor();
+    VideoSetCursor(High(cursor), (u8)(Low(cursor) + (c == '\b' ? -1 : 1)));
+}

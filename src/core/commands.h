@@ -1,0 +1,17 @@
+// The command handlers.  Each reads the shared CommandLine, leaves the
+// result string in the ResultBuffer and returns a value whose low byte is
+// the exit code.
+#ifndef RUK_CORE_COMMANDS_H
+#define RUK_CORE_COMMANDS_H
+
+#include "platform/types.h"
+
+typedef u16 (*CommandHandler)();
+
+u16 EnvironmentSpace();  // E
+u16 PutString();         // Z, ZE
+
+[[noreturn]] void FailInvalidCommand();
+[[noreturn]] void ShowHelp();
+
+#endif

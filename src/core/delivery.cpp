@@ -1,0 +1,43 @@
+#include "core/delivery.h"
+
+#include "core/command_line.h"
+#include "core/environment.h"
+#include "core/output.h"
+#include "core/result.h"
+#include "platform/platform.h"
+
+bool AppendToFile() {
+    if (result.length == 0) return true;
+    if (Global(UpperCase | LowerCase)) ApplyCase();
+    // The name stands in the tail between "@" and "="; a zero ends it there.
+    u8* name = (u8*)line.name;
+    name[line.nameLen - 1] = 0;
+    u16 handle;
+    u32 end;
+    if (DosOpen((const char*)name + 1, 2, &handle) != 0 || DosSeek(handle, 2, 0, &end) != 0 ||
+        DosWrite(handle, resultStart, result.length) != 0) {
+        WriteMessage(UnableToOpenOutputFile);
+        return false;
+    }
+    return true;
+}
+
+void DeliverResult(u16 handlerValue) {
+    u8 exitCode = Low(handlerValue);
+    const u8* name = line.name;
+    if (name[0] == '-' && name[1] == '=') EndRun(exitCode);
+    if (Global(ReturnCode)) {
+        ResetResultStart();
+        SetResultNumber(exitCode);
+    }
+    if (name[0] == '@') {
+        if (!AppendToFile()) exitCode = 0;
+        EndRun(exitCode);
+    }
+    bool environmentCommand = line.letters[0] == 'E';
+    if (StoreVariable(environmentCommand ? PlainStore : CommandStore) != 0 && !environmentCommand) {
+        WriteMessage(OutOfEnvironmentSpace);
+        exitCode = 0;
+    }
+    EndRun(exitCode);
+}

@@ -1,0 +1,160 @@
+// The environment store.  The receiving block belongs to a command
+// processor, not to RUK, so it is written only after the block has been
+// proved real: a program prefix whose environment has a memory control block.
+#include "core/environment.h"
+
+#include "core/command_line.h"
+#include "core/output.h"
+#include "core/result.h"
+#include "platform/platform.h"
+
+u8 traceFlag;
+
+static const u8 traceName[] = {'R', 'U', 'K', '?', '='};
+
+// A program prefix begins with INT 20h (CD 20) and names an environment
+// segment that has a memory control block ('M', or 'Z' for the last one).
+static bool IsPrefix(u16 segment) {
+    if (segment == 0 || PeekWord(segment, 0) != 0x20CD) return false;
+    u16 env = PeekWord(segment, 0x2C);
+    if (env == 0) return false;
+    u8 mark = PeekByte((u16)(env - 1), 0);
+    return mark == 'M' || mark == 'Z';
+}
+
+// The command processor running the batch file is the program that started
+// RUK: its prefix is named by word 16h of RUK's own prefix.  Under real
+// COMMAND.COM word 10h (the Ctrl-Break exit's segment) names the same
+// prefix; in DOSBox, inside COMMAND /C, only word 16h names the shell that
+// runs the batch file.  Word 10h serves when word 16h is no prefix.
+static u16 ParentPrefix() {
+    u16 own = OwnSegment();
+    u16 parent = PeekWord(own, 0x16);
+    if (IsPrefix(parent)) return parent;
+    parent = PeekWord(own, 0x10);
+    return IsPrefix(parent) ? parent : 0;
+}
+
+// The primary command processor: the segment of the interrupt 2Eh vector
+// when that is a prefix (COMMAND.COM), otherwise the prefix that is its own
+// parent at the top of the chain of parents (DOSBox's shell).
+static u16 PrimaryPrefix() {
+    u16 segment = (u16)(DosGetVector(0x2E) >> 16);
+    if (IsPrefix(segment)) return segment;
+    segment = OwnSegment();
+    for (u8 steps = 0; steps < 32; steps++) {
+        u16 parent = PeekWord(segment, 0x16);
+        if (!IsPrefix(parent)) return 0;
+        if (parent == segment) return segment;
+        segment = parent;
+    }
+    return 0;
+}
+
+[[noreturn]] static void OutOfEnvironment() {
+    WriteMessage(OutOfEnvironmentSpace);
+    EndRun(0);
+}
+
+EnvironmentBlock LocateEnvironment() {
+    u16 owner = Local(MasterEnv) ? PrimaryPrefix() : ParentPrefix();
+    if (owner == 0) OutOfEnvironment();
+    EnvironmentBlock block;
+    block.segment = PeekWord(owner, 0x2C);
+    block.capacity = (u16)(PeekWord((u16)(block.segment - 1), 3) << 4);
+    // Walk the strings to the empty one that ends them.  A block with no
+    // strings has its final zero at offset 0.
+    u16 pos = 0;
+    for (;;) {
+        if (pos >= block.capacity) OutOfEnvironment();
+        if (PeekByte(block.segment, pos) == 0) break;
+        while (pos < block.capacity && PeekByte(block.segment, pos) != 0) pos++;
+        pos++;
+    }
+    block.used = pos;
+    return block;
+}
+
+u16 FindInBlock(u16 segment, u16 start, u16 count, u8 lead, const u8* tail, u16 tailLen,
+                bool backward, u16 limit, u16* after) {
+    for (u16 left = count; left != 0; left--) {
+        u16 p = backward ? (u16)(start - (count - left)) : (u16)(start + (count - left));
+        if (PeekByte(segment, p) != lead) continue;
+        if ((u32)p + 1 + tailLen > limit) continue;
+        u16 i = 0;
+        while (i < tailLen && PeekByte(segment, (u16)(p + 1 + i)) == tail[i]) i++;
+        if (i == tailLen) {
+            *after = (u16)(p + 1);
+            return left;
+        }
+    }
+    return 0;
+}
+
+u16 FindVariable(const EnvironmentBlock& block, const u8* name, u16 nameLen) {
+    u16 i = 0;
+    while (i < nameLen && i < block.used && PeekByte(block.segment, i) == name[i]) i++;
+    if (i == nameLen) return 0;
+    u16 after;
+    if (FindInBlock(block.segment, 0, block.used, 0, name, nameLen, false, block.used, &after))
+        return after;
+    return 0xFFFF;
+}
+
+// Removes the string at offset at: the strings behind it move down and a
+// new final zero follows them.
+static void RemoveString(EnvironmentBlock& block, u16 at) {
+    u16 end = at;
+    while (PeekByte(block.segment, end) != 0) end++;
+    u16 moved = (u16)(block.used - end - 1);
+    FarMoveDown(block.segment, at, (u16)(end + 1), moved);
+    block.used = (u16)(at + moved);
+    PokeByte(block.segment, block.used, 0);
+}
+
+static bool TraceRequested(const EnvironmentBlock& block) {
+    u16 at = FindVariable(block, traceName, sizeof traceName);
+    if (at == 0xFFFF) return false;
+    u16 value = (u16)(at + sizeof traceName);
+    // The value's bytes lie before the string's zero, itself before the
+    // final zero, so reading two of them stays inside the used part.
+    u8 first = PeekByte(block.segment, value);
+    return FoldKey(first) == 'O' && FoldKey(PeekByte(block.segment, (u16)(value + 1))) == 'N';
+}
+
+u16 StoreVariable(StoreMode mode) {
+    EnvironmentBlock block = LocateEnvironment();
+    if (mode == CommandStore && TraceRequested(block)) traceFlag = 1;
+    u16 at = FindVariable(block, line.name, line.nameLen);
+    if (mode == CounterCheck) {
+        if (at == 0xFFFF) return 0;
+        u16 counter = (u16)(at + line.nameLen);
+        u8 value = PeekByte(block.segment, counter);
+        // An empty value counts as no counter: raising its zero would join
+        // the string to the next one.
+        if (value == 0) return 0;
+        PokeByte(block.segment, counter, ++value);
+        return value;
+    }
+    if (at != 0xFFFF) RemoveString(block, at);
+    if (mode == CommandStore && line.letters[0] == 'E') {
+        u16 value = Local(ExtendedKeys) ? block.capacity : (u16)(block.capacity - block.used - 1);
+        SetResultNumber(value);
+        return SaturateExitCode(value);
+    }
+    // An empty result only removes the variable, which needs no room.
+    if (result.length == 0) return 0;
+    if ((s32)block.used + line.nameLen + result.length >= (s32)block.capacity - 2) return 1;
+    if (Global(UpperCase | LowerCase)) ApplyCase();
+    u16 pos = block.used;
+    FarWrite(block.segment, pos, line.name, line.nameLen);
+    pos = (u16)(pos + line.nameLen);
+    FarWrite(block.segment, pos, resultStart, result.length);
+    pos = (u16)(pos + result.length);
+    PokeByte(block.segment, pos, 0);
+    PokeByte(block.segment, (u16)(pos + 1), 0);
+    if (traceFlag) TraceLine("\rEnvironment: ", 14);
+    return 0;
+}
+
+u16 EnvironmentSpace() { return StoreVariable(CommandStore); }

@@ -1,0 +1,35 @@
+// The environment store: finds the command processor's environment block and
+// changes variables in it, in place.
+#ifndef RUK_CORE_ENVIRONMENT_H
+#define RUK_CORE_ENVIRONMENT_H
+
+#include "platform/types.h"
+
+struct EnvironmentBlock {
+    u16 segment;
+    u16 capacity;  // bytes, from the memory control block
+    u16 used;      // offset of the final zero
+};
+
+enum StoreMode : u8 { CounterCheck, PlainStore, CommandStore };
+
+extern u8 traceFlag;
+
+EnvironmentBlock LocateEnvironment();
+
+// Searches count bytes from start (toward lower offsets when backward) for
+// the lead byte followed by the tail; tail bytes are compared toward higher
+// offsets and must lie below limit.  Returns 0 when there is no match, else
+// the bytes from the match to the end of the range in the search direction;
+// *after is the offset right after the matching lead byte.
+u16 FindInBlock(u16 segment, u16 start, u16 count, u8 lead, const u8* tail, u16 tailLen,
+                bool backward, u16 limit, u16* after);
+
+// The offset of the string that begins with name (its '=' included), or
+// 0xFFFF when the block holds none.
+u16 FindVariable(const EnvironmentBlock& block, const u8* name, u16 nameLen);
+
+u16 StoreVariable(StoreMode mode);
+u16 EnvironmentSpace();  // the E command
+
+#endif

@@ -1,0 +1,66 @@
+#include "core/output.h"
+
+#include "core/command_line.h"
+#include "core/environment.h"
+#include "core/result.h"
+#include "platform/platform.h"
+
+void WriteStdErr(const void* bytes, u8 count) { DosWrite(2, bytes, count); }
+
+void WriteStdOut(const void* bytes, u8 count) { DosWrite(1, bytes, count); }
+
+// Each message is followed by BEL, CR and LF.
+static const char messages[] =
+    "Invalid command\a\r\n"
+    "Out of environment space\a\r\n"
+    "Unable to open output file\a\r\n";
+static const u8 messageStart[] = {0, 18, 45, 74};
+
+void WriteMessage(Message message) {
+    u8 start = messageStart[message];
+    WriteStdErr(messages + start, (u8)(messageStart[message + 1] - start));
+}
+
+void TraceLine(const char* lead, u8 leadLen) {
+    WriteStdErr(lead, leadLen);
+    WriteStdErr(resultStart, result.length);
+    WriteStdErr("\r\n", 2);
+}
+
+void WaitTicks(u8 n) {
+    u8 start = (u8)BiosTicks();
+    while ((u8)((u8)BiosTicks() - start) <= n) {
+    }
+}
+
+// One tone of the PC speaker: timer channel 2 as a square wave generator.
+static void Tone(u8 nibble) {
+    u16 divisor = (u16)(0x2A4 * nibble);
+    PortOut(0x61, PortIn(0x61) | 3);
+    PortOut(0x43, 0xB6);
+    PortOut(0x42, Low(divisor));
+    PortOut(0x42, High(divisor));
+    WaitTicks(5);
+    PortOut(0x61, PortIn(0x61) & ~3);
+}
+
+void SoundSignal() {
+    u8 s = line.sw.sound;
+    if (s == 0) return;
+    if (s == 1) {
+        DosDisplayChar(7);
+        return;
+    }
+    if (s >> 4) Tone((u8)(s >> 4));
+    if (s & 15) Tone((u8)(s & 15));
+}
+
+void EndRun(u8 exitCode) {
+    if (traceFlag) {
+        line.sw.global &= (u8)~HexOutput;
+        ResetResultStart();
+        SetResultNumber(exitCode);
+        TraceLine("\rErrorLevel: ", 13);
+    }
+    Terminate(exitCode);
+}

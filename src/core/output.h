@@ -1,0 +1,20 @@
+// The output services the whole program shares: standard streams, the
+// three messages, trace lines, the sound signal and the end of a run.
+#ifndef RUK_CORE_OUTPUT_H
+#define RUK_CORE_OUTPUT_H
+
+#include "platform/types.h"
+
+enum Message : u8 { InvalidCommand, OutOfEnvironmentSpace, UnableToOpenOutputFile };
+
+void WriteStdErr(const void* bytes, u8 count);
+void WriteStdOut(const void* bytes, u8 count);
+void WriteMessage(Message message);
+void TraceLine(const char* lead, u8 leadLen);
+void WaitTicks(u8 n);
+void SoundSignal();
+
+// Writes the ErrorLevel trace line in trace mode and ends the process.
+[[noreturn]] void EndRun(u8 exitCode);
+
+#endif

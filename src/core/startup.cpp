@@ -1,0 +1,72 @@
+// Start-up: the run counter and banner, the command letters, the echo forms
+// and the dispatch to the command's handler.
+#include "console/prompt.h"
+#include "core/command_line.h"
+#include "core/commands.h"
+#include "core/delivery.h"
+#include "core/environment.h"
+#include "core/output.h"
+#include "core/result.h"
+#include "core/startup.h"
+#include "platform/platform.h"
+
+static const char banner[] =
+    "\rRUK Version 2.8 - answers for batch files: keys, text, time, disks\r\n$";
+
+void FailInvalidCommand() {
+    WriteMessage(InvalidCommand);
+    Terminate(0);
+}
+
+// Counts runs in r$$ in the parent's environment; the banner shows on the
+// first run and on every sixteenth after it.
+static void CountRun() {
+    u16 counter = StoreVariable(CounterCheck);
+    if (counter == 0 || counter >= 0x40) {
+        DosDisplayString(banner);
+        SetResultNumber(0);
+        StoreVariable(PlainStore);
+        result.length = 0;
+    }
+}
+
+// EC, or a tail without a command word: show the prompt and end.
+[[noreturn]] static void Echo(u16 start) {
+    ParseCommandTail(start);
+    bool tones = line.sw.sound >= 2;
+    if (line.quotedPos != 0) {
+        ShowPrompt();
+        NewLine();
+    } else if (!tones) {
+        ShowHelp();
+    }
+    if (tones) SoundSignal();
+    Terminate(0);
+}
+
+void RukMain() {
+    prefix = OwnPrefix();
+    // DOS 1 has no environment and no handles: refuse it before anything
+    // reads a prefix word that DOS 1 does not fill.
+    if (Low(DosVersion()) == 0) {
+        DosDisplayString("Invalid command\a\r\n$");
+        TerminateOldDos();
+    }
+    CountRun();
+    nameBuffer[0] = 'R';
+    nameBuffer[1] = 'U';
+    nameBuffer[2] = 'K';
+    u8 first = prefix[0x5D];
+    u8 second = prefix[0x5E];
+    line.letters[0] = first;
+    line.letters[1] = second;
+    if (first == 'E' && second == 'C') Echo(0x84);
+    if (first == ' ') Echo(0x81);
+    if (second == ' ' || second == '"') {
+        ParseCommandTail(0x83);
+    } else {
+        if (second == 'E') line.eModifier = 1;
+        ParseCommandTail(0x84);
+    }
+    DeliverResult(LookUpCommand(first)());
+}

@@ -1,0 +1,101 @@
+// The program itself, and far memory, on DOS.  A .COM program lives in one
+// segment that begins with its program prefix; compiled code keeps DS, ES
+// and SS on it, so other segments are reached through FS in inline asm.
+#include "platform/dos/intcall.h"
+#include "platform/platform.h"
+
+u8* OwnPrefix() {
+    u8* p;
+    asm("xorl %0, %0" : "=r"(p));  // offset 0 of the segment, hidden from the optimiser
+    return p;
+}
+
+u16 OwnSegment() {
+    u16 s;
+    asm("movw %%ds, %0" : "=r"(s));
+    return s;
+}
+
+void InitRegs(Regs* r) {
+    u16 s = OwnSegment();
+    *r = Regs{0, 0, 0, 0, 0, 0, 0, s, s, 0};
+}
+
+void Terminate(u8 exitCode) {
+    Regs r;
+    InitRegs(&r);
+    r.ax = (u16)(0x4C00 | exitCode);
+    Interrupt(0x21, &r);
+    __builtin_unreachable();
+}
+
+void TerminateOldDos() {
+    Regs r;
+    InitRegs(&r);
+    Interrupt(0x20, &r);
+    __builtin_unreachable();
+}
+
+u8 PeekByte(u16 segment, u16 offset) {
+    u8 v;
+    asm volatile("movw %1, %%fs\n\tmovb %%fs:%2, %0" : "=q"(v) : "rm"(segment), "m"(*(const u8*)(u32)offset));
+    return v;
+}
+
+u16 PeekWord(u16 segment, u16 offset) {
+    u16 v;
+    asm volatile("movw %1, %%fs\n\tmovw %%fs:%2, %0" : "=r"(v) : "rm"(segment), "m"(*(const u16*)(u32)offset));
+    return v;
+}
+
+void PokeByte(u16 segment, u16 offset, u8 value) {
+    asm volatile("movw %0, %%fs\n\tmovb %1, %%fs:%2" : : "rm"(segment), "qi"(value), "m"(*(u8*)(u32)offset) : "memory");
+}
+
+void FarRead(void* to, u16 segment, u16 offset, u16 count) {
+    u32 di = (u32)to, si = offset, cx = count;
+    asm volatile("pushw %%ds\n\tmovw %w3, %%ds\n\trep movsb\n\tpopw %%ds"
+                 : "+D"(di), "+S"(si), "+c"(cx) : "r"(segment) : "memory");
+}
+
+void FarWrite(u16 segment, u16 offset, const void* from, u16 count) {
+    u32 di = offset, si = (u32)from, cx = count;
+    asm volatile("pushw %%es\n\tmovw %w3, %%es\n\trep movsb\n\tpopw %%es"
+                 : "+D"(di), "+S"(si), "+c"(cx) : "r"(segment) : "memory");
+}
+
+void FarMoveDown(u16 segment, u16 to, u16 from, u16 count) {
+    u32 di = to, si = from, cx = count;
+    asm volatile("pushw %%ds\n\tpushw %%es\n\tmovw %w3, %%ds\n\tmovw %w3, %%es\n\trep movsb\n\tpopw %%es\n\tpopw %%ds"
+                 : "+D"(di), "+S"(si), "+c"(cx) : "r"(segment) : "memory");
+}
+
+u8 PortIn(u16 port) {
+    u8 v;
+    asm volatile("inb %1, %0" : "=a"(v) : "Nd"(port));
+    return v;
+}
+
+void PortOut(u16 port, u8 value) { asm volatile("outb %0, %1" : : "a"(value), "Nd"(port)); }
+
+u32 BiosTicks() { return (u32)PeekWord(0x40, 0x6E) << 16 | PeekWord(0x40, 0x6C); }
+
+// The compiler may call these for copies and fills of records.
+extern "C" void* memcpy(void* to, const void* from, unsigned n) {
+    u32 di = (u32)to, si = (u32)from, cx = n;
+    asm volatile("rep movsb" : "+D"(di), "+S"(si), "+c"(cx) : : "memory");
+    return to;
+}
+
+extern "C" void* memmove(void* to, const void* from, unsigned n) {
+    if ((u32)to <= (u32)from) return memcpy(to, from, n);
+    u32 di = (u32)to + n - 1, si = (u32)from + n - 1, cx = n;
+    asm volatile("std\n\trep movsb\n\tcld" : "+D"(di), "+S"(si), "+c"(cx) : : "memory");
+    return to;
+}
+
+extern "C" void* memset(void* to, int c, unsigned n) {
+    u32 di = (u32)to, cx = n;
+    asm volatile("rep stosb" : "+D"(di), "+c"(cx) : "a"(c) : "memory");
+    return to;
+}

@@ -1,0 +1,59 @@
+// DOS and BIOS services on DOS, each one interrupt through the glove box.
+#include "platform/dos/intcall.h"
+#include "platform/platform.h"
+
+static u16 Near(const void* p) { return (u16)(u32)p; }
+
+// Raises an interrupt with AX, BX, CX and DX (DS and ES on RUK's segment,
+// the rest zero) and returns what the handler left.  Out of line, so that
+// each service costs only its call.
+static Regs regs;
+
+__attribute__((noinline)) static Regs& Raise(u8 vector, u16 ax, u16 bx, u16 cx, u16 dx) {
+    InitRegs(&regs);
+    regs.ax = ax;
+    regs.bx = bx;
+    regs.cx = cx;
+    regs.dx = dx;
+    intcall(vector, &regs, &regs);
+    return regs;
+}
+
+static Regs& Dos(u16 ax, u16 dx = 0) { return Raise(0x21, ax, 0, 0, dx); }
+
+u16 DosVersion() { return Dos(0x3000).ax; }
+void DosDisplayChar(u8 c) { Dos(0x0200, c); }
+void DosDisplayString(const char* text) { Dos(0x0900, Near(text)); }
+void DosBufferedInput(u8* buffer) { Dos(0x0A00, Near(buffer)); }
+void DosFlushKeyboard() { Dos(0x0C00); }
+
+u32 DosGetVector(u8 vector) {
+    Regs& r = Dos((u16)(0x3500 | vector));
+    return (u32)r.es << 16 | r.bx;
+}
+
+u16 DosOpen(const char* name, u8 mode, u16* handle) {
+    Regs& r = Dos((u16)(0x3D00 | mode), Near(name));
+    *handle = r.ax;
+    return DosError(r);
+}
+
+u16 DosSeek(u16 handle, u8 method, u32 offset, u32* position) {
+    Regs& r = Raise(0x21, (u16)(0x4200 | method), handle, (u16)(offset >> 16), (u16)offset);
+    *position = (u32)r.dx << 16 | r.ax;
+    return DosError(r);
+}
+
+u16 DosWrite(u16 handle, const void* data, u16 count) {
+    return DosError(Raise(0x21, 0x4000, handle, count, Near(data)));
+}
+
+// The video BIOS, always on page 0 (BH = 0).
+static Regs& Video(u16 ax, u16 bx = 0, u16 cx = 0, u16 dx = 0) { return Raise(0x10, ax, bx, cx, dx); }
+
+void VideoSetCursor(u8 row, u8 column) { Video(0x0200, 0, 0, Word(row, column)); }
+u16 VideoGetCursor() { return Video(0x0300).dx; }
+u16 VideoReadCell() { return Video(0x0800).ax; }
+void VideoWriteCell(u8 c, u8 attribute, u16 n) { Video((u16)(0x0900 | c), attribute, n); }
+void VideoWriteChar(u8 c, u16 n) { Video((u16)(0x0A00 | c), 0, n); }
+void VideoTeletype(u8 c) { Video((u16)(0x0E00 | c)); }

@@ -1,0 +1,59 @@
+// The only door to the machine.  Everything RUK asks of DOS, the BIOS and
+// the hardware goes through these calls.  platform/dos implements them with
+// real interrupts and ports; platform/sim implements them on a simulated PC.
+//
+// Conventions: segments and offsets are real-mode paragraphs and offsets;
+// near pointers point into RUK's own memory (on DOS: its one segment, which
+// also holds its program prefix).  Calls that can fail return 0 for success
+// or the DOS error code, as DOS reports it with the carry flag.
+#ifndef RUK_PLATFORM_PLATFORM_H
+#define RUK_PLATFORM_PLATFORM_H
+
+#include "platform/types.h"
+
+// --- the program -----------------------------------------------------------
+
+u8* OwnPrefix();   // RUK's program prefix (256 bytes), writable in place
+u16 OwnSegment();  // its paragraph
+[[noreturn]] void Terminate(u8 exitCode);  // DOS function 4Ch
+[[noreturn]] void TerminateOldDos();       // interrupt 20h, for DOS 1
+
+// --- far memory ------------------------------------------------------------
+
+u8 PeekByte(u16 segment, u16 offset);
+u16 PeekWord(u16 segment, u16 offset);
+void PokeByte(u16 segment, u16 offset, u8 value);
+void FarRead(void* to, u16 segment, u16 offset, u16 count);
+void FarWrite(u16 segment, u16 offset, const void* from, u16 count);
+// Copies count bytes from offset `from` to the lower offset `to` in one
+// segment, lowest byte first.
+void FarMoveDown(u16 segment, u16 to, u16 from, u16 count);
+
+// --- DOS (interrupt 21h) ---------------------------------------------------
+
+u16 DosVersion();                        // 30h: major in the low byte
+void DosDisplayChar(u8 c);               // 02h
+void DosDisplayString(const char* text); // 09h: text ends with '$'
+void DosBufferedInput(u8* buffer);       // 0Ah: limit, count, characters
+void DosFlushKeyboard();                 // 0C00h
+u32 DosGetVector(u8 vector);             // 35h: segment high, offset low
+u16 DosOpen(const char* name, u8 mode, u16* handle);          // 3Dh
+u16 DosSeek(u16 handle, u8 method, u32 offset, u32* position); // 42h
+u16 DosWrite(u16 handle, const void* data, u16 count);        // 40h
+
+// --- BIOS video (interrupt 10h), display page 0 ----------------------------
+
+void VideoSetCursor(u8 row, u8 column);          // 02h
+u16 VideoGetCursor();                            // 03h: row high, column low
+u16 VideoReadCell();                             // 08h: attribute high
+void VideoWriteCell(u8 c, u8 attribute, u16 n);  // 09h
+void VideoWriteChar(u8 c, u16 n);                // 0Ah
+void VideoTeletype(u8 c);                        // 0Eh
+
+// --- timer and ports -------------------------------------------------------
+
+u32 BiosTicks();  // the tick count at 0040:006Ch
+u8 PortIn(u16 port);
+void PortOut(u16 port, u8 value);
+
+#endif

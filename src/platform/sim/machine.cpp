@@ -1,0 +1,433 @@
+#include "platform/sim/machine.h"
+
+#include <cstring>
+
+#include "core/startup.h"
+
+namespace sim {
+
+Machine* current;
+
+static const u32 memorySize = 0x110000;  // the first megabyte and the HMA
+static const u16 memoryTop = 0xA000;     // 640 KB
+static const u16 biosData = 0x40;
+
+static const u16 kbdHead = 0x41A, kbdTail = 0x41C, kbdStart = 0x1E, kbdEnd = 0x3E;
+
+// --- memory control blocks, prefixes and environments -----------------------
+
+u16 Machine::Allocate(u16 paragraphs, u16 owner, const char* name, bool last) {
+    u16 mcb = nextBlock;
+    u16 block = (u16)(mcb + 1);
+    if (last) paragraphs = (u16)(memoryTop - block);
+    u32 at = Linear(mcb, 0);
+    memory[at] = last ? 'Z' : 'M';
+    SetWord(at + 1, owner ? owner : block);
+    SetWord(at + 3, paragraphs);
+    for (int i = 0; i < 8 && name[i]; i++) memory[at + 8 + i] = (u8)name[i];
+    nextBlock = (u16)(block + paragraphs);
+    return block;
+}
+
+u16 Machine::MakeEnvironment(const std::vector<std::string>& strings, u16 size, u16 owner) {
+    u16 paragraphs = (u16)((size + 15) / 16);
+    u16 segment = Allocate(paragraphs, owner, "");
+    std::string bytes;
+    for (const std::string& s : strings) bytes += s + '\0';
+    if (strings.empty()) bytes += '\0';
+    bytes += '\0';
+    u32 at = Linear(segment, 0);
+    memcpy(&memory[at], bytes.data(), std::min<size_t>(bytes.size(), (size_t)paragraphs * 16));
+    return segment;
+}
+
+// The fields of a program prefix that DOS fills and RUK reads.
+void Machine::MakePrefix(u16 segment, u16 parent, u16 environment, u16 breakSegment) {
+    u32 at = Linear(segment, 0);
+    memory[at] = 0xCD;
+    memory[at + 1] = 0x20;
+    SetWord(at + 2, memoryTop);
+    SetWord(at + 0x0A, 0x0100);  // terminate address (int 22h)
+    SetWord(at + 0x0C, parent);
+    SetWord(at + 0x0E, 0x0200);  // Ctrl-Break exit (int 23h)
+    SetWord(at + 0x10, breakSegment);
+    SetWord(at + 0x12, 0x0300);  // critical error exit (int 24h)
+    SetWord(at + 0x14, parent);
+    SetWord(at + 0x16, parent);
+    static const u8 handleTable[20] = {1, 1, 1, 0, 2, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                       0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    memcpy(&memory[at + 0x18], handleTable, 20);
+    SetWord(at + 0x2C, environment);
+    SetWord(at + 0x32, 20);
+    SetWord(at + 0x34, 0x18);
+    SetWord(at + 0x36, segment);
+    memory[at + 0x50] = 0xCD;  // INT 21h, RETF
+    memory[at + 0x51] = 0x21;
+    memory[at + 0x52] = 0xCB;
+    memory[at + 0x80] = 0;
+    memory[at + 0x81] = '\r';
+}
+
+Machine::Machine(const Config& config)
+    : memory(memorySize, 0), dosMajor(config.dosMajor), dosMinor(config.dosMinor), rows(config.screenRows) {
+    // Interrupt vectors point into the ROM unless a program takes them.
+    for (int v = 0; v < 256; v++) {
+        SetWord(v * 4, (u16)(0xE000 + v * 4));
+        SetWord(v * 4 + 2, 0xF000);
+    }
+    // BIOS data area.
+    SetWord(0x410, 0x0021);  // equipment: one diskette drive, 80x25 colour
+    SetWord(0x413, 640);
+    SetWord(kbdHead, kbdStart);
+    SetWord(kbdTail, kbdStart);
+    SetWord(0x480, kbdStart);
+    SetWord(0x482, kbdEnd);
+    memory[0x449] = 3;
+    SetWord(0x44A, 80);
+    SetWord(0x44C, 4096);
+    SetWord(0x460, 0x0607);
+    memory[0x484] = (u8)(rows - 1);
+    // The text screen: blanks, light grey on black.
+    for (u32 i = 0; i < 0x4000; i++) {
+        memory[0xB8000 + 2 * i] = ' ';
+        memory[0xB8001 + 2 * i] = 0x07;
+    }
+    // ROM: BIOS date and model byte.
+    memcpy(&memory[0xFFFF5], "01/10/92", 8);
+    memory[0xFFFFE] = 0xFC;
+
+    bool dosbox = config.layout == Layout::DosBoxPrompt || config.layout == Layout::DosBoxSecondary;
+    bool second = config.layout == Layout::CommandComSecondary || config.layout == Layout::DosBoxSecondary;
+
+    // The primary command processor: its own parent.
+    primary.prefix = Allocate(0x100, 0, "COMMAND");
+    const std::vector<std::string>& primaryStrings = second ? config.masterEnvironment : config.environment;
+    u16 primarySize = second ? config.masterEnvironmentSize : config.environmentSize;
+    primary.environment = MakeEnvironment(primaryStrings, primarySize, primary.prefix);
+    MakePrefix(primary.prefix, primary.prefix, primary.environment, primary.prefix);
+    // COMMAND.COM's resident part answers int 2Eh; DOSBox's shell lives in ROM.
+    if (!dosbox) SetWord(0x2E * 4 + 2, primary.prefix);
+
+    u16 shell = primary.prefix;
+    u16 breakOwner = primary.prefix;
+    if (second) {
+        secondary.prefix = Allocate(0x100, 0, "COMMAND");
+        secondary.environment = MakeEnvironment(config.environment, config.environmentSize, secondary.prefix);
+        MakePrefix(secondary.prefix, primary.prefix, secondary.environment, primary.prefix);
+        shell = secondary.prefix;
+        // A real COMMAND.COM takes over Ctrl-Break; DOSBox's shell does not.
+        if (!dosbox) breakOwner = secondary.prefix;
+    }
+
+    // RUK itself: a copy of the environment with its own name, then all the
+    // rest of memory, as DOS gives it to a .COM program.
+    static const char ownName[] = "\1\0C:\\RUK.COM";  // count word and path
+    std::string copy = EnvironmentBytes(shell) + std::string(ownName, sizeof ownName);
+    ruk.environment = Allocate((u16)((copy.size() + 15) / 16), 0, "");
+    memcpy(&memory[Linear(ruk.environment, 0)], copy.data(), copy.size());
+    ruk.prefix = Allocate(0, 0, "RUK", true);
+    SetWord(Linear(ruk.environment - 1, 1), ruk.prefix);
+    MakePrefix(ruk.prefix, shell, ruk.environment, breakOwner);
+
+    files["C:\\"] = File{"", false, true};
+}
+
+u16 Machine::ReceivingPrefix() const { return secondary.prefix ? secondary.prefix : primary.prefix; }
+
+std::string Machine::EnvironmentBytes(u16 prefix) const {
+    u16 segment = Word(Linear(prefix, 0x2C));
+    u16 capacity = EnvironmentCapacity(prefix);
+    // Up to and with the final zero.
+    u32 at = Linear(segment, 0);
+    u32 n = 0;
+    if (memory[at] != 0) {
+        while (n + 1 < capacity && !(memory[at + n] == 0 && memory[at + n + 1] == 0)) n++;
+        n++;
+    }
+    return std::string((const char*)&memory[at], std::min<u32>(n + 1, capacity));
+}
+
+u16 Machine::EnvironmentCapacity(u16 prefix) const {
+    u16 segment = Word(Linear(prefix, 0x2C));
+    return (u16)(Word(Linear(segment - 1, 3)) * 16);
+}
+
+std::vector<std::string> Machine::Environment(u16 prefix) const {
+    std::vector<std::string> strings;
+    std::string bytes = EnvironmentBytes(prefix);
+    size_t p = 0;
+    while (p < bytes.size() && bytes[p] != 0) {
+        size_t z = bytes.find('\0', p);
+        if (z == std::string::npos) z = bytes.size();
+        strings.push_back(bytes.substr(p, z - p));
+        p = z + 1;
+    }
+    return strings;
+}
+
+void Machine::SetEnvironmentBytes(u16 prefix, const std::string& bytes) {
+    u16 segment = Word(Linear(prefix, 0x2C));
+    u16 capacity = EnvironmentCapacity(prefix);
+    u32 at = Linear(segment, 0);
+    memset(&memory[at], 0, capacity);
+    memcpy(&memory[at], bytes.data(), std::min<size_t>(bytes.size(), capacity));
+}
+
+// --- running -----------------------------------------------------------------
+
+// DOS fills a file control block from the tail as function 29h does with
+// "skip leading separators": returns where the parse stopped.
+static size_t ParseFileName(const std::string& s, size_t i, u8* fcb) {
+    auto at = [&](size_t k) -> u8 { return k < s.size() ? (u8)s[k] : '\r'; };
+    auto white = [](u8 c) { return c == ' ' || c == '\t'; };
+    auto terminator = [](u8 c) { return c <= ' ' || strchr("./\\\"[]:|<>+=;,", c) != nullptr; };
+    while (white(at(i))) i++;
+    if (strchr(":.;,=+", at(i)) && at(i) != '\r') i++;
+    while (white(at(i))) i++;
+    memset(fcb, 0, 12);
+    memset(fcb + 1, ' ', 11);
+    u8 c = at(i);
+    if (((c | 0x20) >= 'a' && (c | 0x20) <= 'z') && at(i + 1) == ':') {
+        fcb[0] = (u8)((c | 0x20) - 'a' + 1);
+        i += 2;
+    }
+    auto field = [&](u8* out, int width) {
+        int n = 0;
+        while (!terminator(at(i))) {
+            u8 ch = at(i++);
+            if (ch == '*') {
+                while (n < width) out[n++] = '?';
+            } else if (n < width) {
+                out[n++] = (ch >= 'a' && ch <= 'z') ? (u8)(ch - 32) : ch;
+            }
+        }
+    };
+    field(fcb + 1, 8);
+    if (at(i) == '.') {
+        i++;
+        field(fcb + 9, 3);
+    }
+    return i;
+}
+
+int Machine::Run(const std::string& arguments) { return RunTail(arguments.empty() ? "" : " " + arguments); }
+
+int Machine::RunTail(const std::string& tail) {
+    std::string t = tail.substr(0, 126);
+    u32 at = Linear(ruk.prefix, 0);
+    memset(&memory[at + 0x5C], 0, 0xA4);
+    size_t end = ParseFileName(t, 0, &memory[at + 0x5C]);
+    ParseFileName(t, end, &memory[at + 0x6C]);
+    memory[at + 0x80] = (u8)t.size();
+    memcpy(&memory[at + 0x81], t.data(), t.size());
+    memory[at + 0x81 + t.size()] = '\r';
+
+    out.clear();
+    err.clear();
+    tones.clear();
+    bells = 0;
+    handles.clear();
+    exitCode = -1;
+    current = this;
+    ResetRun();
+    if (setjmp(jump) == 0) RukMain();
+    current = nullptr;
+    return exitCode;
+}
+
+void Machine::End(Ending how, int code) {
+    ending = how;
+    exitCode = code;
+    std::longjmp(jump, 1);
+}
+
+// --- files and streams -------------------------------------------------------
+
+std::string Machine::AbsoluteName(const std::string& name) const {
+    std::string n;
+    for (char c : name) n += (c >= 'a' && c <= 'z') ? (char)(c - 32) : (c == '/' ? '\\' : c);
+    std::string drive = currentDirectory.substr(0, 2);
+    if (n.size() >= 2 && n[1] == ':') {
+        drive = n.substr(0, 2);
+        n = n.substr(2);
+    }
+    std::string path = n.empty() || n[0] != '\\' ? (drive == currentDirectory.substr(0, 2) ? currentDirectory : drive + "\\") + n : drive + n;
+    // Fold "." and ".." away.
+    std::vector<std::string> parts;
+    size_t p = 3;
+    while (p <= path.size()) {
+        size_t q = path.find('\\', p);
+        if (q == std::string::npos) q = path.size();
+        std::string part = path.substr(p, q - p);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        p = q + 1;
+    }
+    std::string result = drive + "\\";
+    for (size_t i = 0; i < parts.size(); i++) result += (i ? "\\" : "") + parts[i];
+    return result;
+}
+
+void Machine::WriteHandle(u16 handle, const u8* data, u16 count, u16* error) {
+    *error = 0;
+    if (handle == 1 || handle == 2) {
+        std::string& stream = handle == 1 ? out : err;
+        stream.append((const char*)data, count);
+        if (handle == 1 ? stdoutIsConsole : stderrIsConsole) {
+            for (u16 i = 0; i < count; i++) {
+                if (data[i] == '\t') {
+                    do Teletype(' ');
+                    while (CursorColumn() % 8 != 0);
+                } else {
+                    Teletype(data[i]);
+                }
+            }
+        }
+        return;
+    }
+    auto h = handles.find(handle);
+    if (h == handles.end()) {
+        *error = 6;  // invalid handle
+        return;
+    }
+    if (!h->second.writable) {
+        *error = 5;
+        return;
+    }
+    File& f = files[h->second.name];
+    if (f.data.size() < h->second.position) f.data.resize(h->second.position);
+    f.data.replace(h->second.position, count, (const char*)data, count);
+    h->second.position += count;
+    f.changed = true;
+}
+
+bool Machine::ReadStdin(u8* c) {
+    if (stdinIsKeyboard) {
+        *c = Low(TakeKey());
+        return true;
+    }
+    if (stdinPos >= stdinText.size()) return false;
+    *c = (u8)stdinText[stdinPos++];
+    return true;
+}
+
+// --- keyboard ----------------------------------------------------------------
+
+void Machine::Type(const std::string& text) {
+    for (char ch : text) {
+        u8 c = (u8)ch;
+        u8 scan = c == '\r' ? 0x1C : c == 27 ? 0x01 : c == 8 ? 0x0E : c == ' ' ? 0x39 : 0;
+        typing.push_back(::Word(scan, c));
+    }
+}
+
+bool Machine::StoreKey(u16 key) {
+    u16 tail = Word(kbdTail);
+    u16 next = (u16)(tail + 2 == kbdEnd ? kbdStart : tail + 2);
+    if (next == Word(kbdHead)) return false;
+    SetWord(Linear(biosData, tail), key);
+    SetWord(kbdTail, next);
+    return true;
+}
+
+bool Machine::KeyWaiting(u16* key) {
+    u16 head = Word(kbdHead);
+    if (head == Word(kbdTail)) {
+        if (typing.empty()) return false;
+        StoreKey(typing.front());
+        typing.pop_front();
+        head = Word(kbdHead);
+    }
+    *key = Word(Linear(biosData, head));
+    return true;
+}
+
+u16 Machine::TakeKey() {
+    u16 key;
+    while (!KeyWaiting(&key)) End(Ending::Hang, -1);  // no key will ever come
+    u16 head = Word(kbdHead);
+    SetWord(kbdHead, (u16)(head + 2 == kbdEnd ? kbdStart : head + 2));
+    return key;
+}
+
+// --- screen ------------------------------------------------------------------
+
+void Machine::SetCursor(u8 row, u8 column) {
+    memory[0x450] = column;
+    memory[0x451] = row;
+}
+
+std::string Machine::ScreenRow(int row) const {
+    std::string s;
+    for (int c = 0; c < 80; c++) s += (char)ScreenChar(row, c);
+    return s;
+}
+
+// Video memory holds 16 KB of cells; writes beyond it are lost, as on a
+// card whose memory ends there.
+void Machine::PutCell(u8 row, u8 column, u8 c, int attribute) {
+    u32 cell = (u32)row * 80 + column;
+    if (cell >= 0x4000) return;
+    memory[0xB8000 + cell * 2] = c;
+    if (attribute >= 0) memory[0xB8001 + cell * 2] = (u8)attribute;
+}
+
+void Machine::Teletype(u8 c) {
+    u8 row = CursorRow(), column = CursorColumn();
+    switch (c) {
+    case 7: bells++; return;
+    case 8:
+        if (column > 0) column--;
+        break;
+    case 10: row++; break;
+    case 13: column = 0; break;
+    default:
+        PutCell(row, column, c, -1);
+        if (++column >= 80) {
+            column = 0;
+            row++;
+        }
+        break;
+    }
+    if (row >= rows) {
+        u8 fill = ScreenAttribute(rows - 1, 0);
+        memmove(&memory[0xB8000], &memory[0xB8000 + 160], (size_t)(rows - 1) * 160);
+        for (int i = 0; i < 80; i++) PutCell((u8)(rows - 1), (u8)i, ' ', fill);
+        row = (u8)(rows - 1);
+    }
+    SetCursor(row, column);
+}
+
+// --- clock and speaker --------------------------------------------------------
+
+u32 Machine::Ticks() const {
+    // The timer runs at 1193182 Hz and the BIOS counts every 65536th pulse.
+    return (u32)(now * 1193182ull / 65536ull / 1000000ull);
+}
+
+void Machine::Poll() {
+    now += pollStep;
+    SetWord(0x46C, (u16)Ticks());
+    SetWord(0x46E, (u16)(Ticks() >> 16));
+}
+
+void Machine::Out(u16 port, u8 value) {
+    if (port == 0x43) {
+        timerLowNext = true;
+    } else if (port == 0x42) {
+        timerCount = timerLowNext ? (u16)((timerCount & 0xFF00) | value) : (u16)((timerCount & 0xFF) | value << 8);
+        timerLowNext = !timerLowNext;
+    } else if (port == 0x61) {
+        bool was = (port61 & 3) == 3, is = (value & 3) == 3;
+        if (!was && is) toneStart = now;
+        if (was && !is) tones.push_back(Tone{timerCount, (u32)(now - toneStart)});
+        port61 = value;
+    }
+}
+
+u8 Machine::In(u16 port) { return port == 0x61 ? port61 : 0xFF; }
+
+}  // namespace sim

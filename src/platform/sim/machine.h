@@ -1,0 +1,168 @@
+// A simulated PC for running RUK on the host: a real-mode memory image with
+// the command processors' program prefixes and environment blocks, the
+// interrupt vector table, the BIOS data area, the text screen and the ROM;
+// the BIOS keyboard, a clock that runs as fast as it is polled, standard
+// streams, files, and the speaker.  Tests describe a machine, run command
+// tails against it and look at what changed.
+#ifndef RUK_PLATFORM_SIM_MACHINE_H
+#define RUK_PLATFORM_SIM_MACHINE_H
+
+#include <csetjmp>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace sim {
+
+// Who runs the batch file, and how the prefixes name each other.
+enum class Layout {
+    CommandCom,           // the primary COMMAND.COM runs the batch file
+    CommandComSecondary,  // COMMAND /C under it runs the batch file
+    DosBoxPrompt,         // DOSBox's shell at its prompt
+    DosBoxSecondary,      // COMMAND /C inside DOSBox
+};
+
+struct File {
+    std::string data;
+    bool readOnly = false;
+    bool directory = false;
+    bool changed = false;
+};
+
+struct Tone {
+    u16 divisor;
+    u32 microseconds;
+};
+
+struct Config {
+    Layout layout = Layout::CommandCom;
+    // The environment of the command processor that runs the batch file.
+    std::vector<std::string> environment = {"COMSPEC=C:\\COMMAND.COM", "PATH=C:\\DOS"};
+    u16 environmentSize = 256;  // bytes, rounded up to paragraphs
+    // The primary command processor's, in the secondary layouts.
+    std::vector<std::string> masterEnvironment = {"COMSPEC=C:\\COMMAND.COM", "PATH=C:\\DOS"};
+    u16 masterEnvironmentSize = 512;
+    u8 dosMajor = 5;
+    u8 dosMinor = 0;
+    u8 screenRows = 25;
+};
+
+enum class Ending { Exit, OldDosExit, Hang };
+
+struct ProcessInfo {
+    u16 prefix = 0;
+    u16 environment = 0;
+};
+
+class Machine {
+public:
+    explicit Machine(const Config& config = Config());
+
+    // Runs RUK once with the tail that COMMAND.COM passes for
+    // "RUK <arguments>": a blank, then the arguments.
+    int Run(const std::string& arguments);
+    // Runs with exactly this command tail (without its CR).
+    int RunTail(const std::string& tail);
+
+    // --- what a run left behind ---
+    int exitCode = -1;
+    Ending ending = Ending::Exit;
+    std::string out;  // standard output of the last run
+    std::string err;  // standard error of the last run
+    std::vector<Tone> tones;
+    int bells = 0;
+
+    // --- the machine ---
+    std::vector<u8> memory;
+    ProcessInfo primary, secondary, ruk;
+    u16 ReceivingPrefix() const;  // the shell that runs the batch file
+
+    std::vector<std::string> Environment(u16 prefix) const;  // its strings
+    std::vector<std::string> Environment() const { return Environment(ReceivingPrefix()); }
+    std::vector<std::string> MasterEnvironment() const { return Environment(primary.prefix); }
+    // Replaces a block's bytes, from offset 0; the rest of it is zeroed.
+    void SetEnvironmentBytes(u16 prefix, const std::string& bytes);
+    std::string EnvironmentBytes(u16 prefix) const;
+    u16 EnvironmentCapacity(u16 prefix) const;
+
+    u8 Byte(u32 linear) const { return memory[linear]; }
+    u16 Word(u32 linear) const { return (u16)(memory[linear] | memory[linear + 1] << 8); }
+    void SetByte(u32 linear, u8 v) { memory[linear] = v; }
+    void SetWord(u32 linear, u16 v) {
+        memory[linear] = (u8)v;
+        memory[linear + 1] = (u8)(v >> 8);
+    }
+    u32 Linear(u16 segment, u16 offset) const { return ((u32)segment << 4) + offset; }
+
+    // DOS
+    u8 dosMajor, dosMinor;
+    std::map<std::string, File> files;  // by full upper-case name
+    std::string currentDirectory = "C:\\";
+    std::string AbsoluteName(const std::string& name) const;
+    struct OpenFile {
+        std::string name;
+        u32 position = 0;
+        bool writable = false;
+    };
+    std::map<u16, OpenFile> handles;
+    // Standard input: text (a redirected file) or the keyboard.
+    bool stdinIsKeyboard = true;
+    std::string stdinText;
+    size_t stdinPos = 0;
+    bool stdoutIsConsole = true;  // also drawn on the screen
+    bool stderrIsConsole = true;
+    void WriteHandle(u16 handle, const u8* data, u16 count, u16* error);
+    bool ReadStdin(u8* c);
+
+    // Keyboard: the BIOS buffer at 0040:001Eh, and keys still to be typed.
+    std::deque<u16> typing;
+    void Type(const std::string& text);  // characters, Enter for '\r'
+    void TypeKey(u16 key) { typing.push_back(key); }
+    bool StoreKey(u16 key);  // into the BIOS buffer; false when full
+    bool KeyWaiting(u16* key);
+    u16 TakeKey();  // waits: types the next key, or hangs the run
+
+    // Screen, page 0 at B800:0000.
+    u8 rows;
+    u8 CursorRow() const { return memory[0x451]; }
+    u8 CursorColumn() const { return memory[0x450]; }
+    void SetCursor(u8 row, u8 column);
+    u8 ScreenChar(int row, int column) const { return memory[0xB8000 + (row * 80 + column) * 2]; }
+    u8 ScreenAttribute(int row, int column) const { return memory[0xB8001 + (row * 80 + column) * 2]; }
+    std::string ScreenRow(int row) const;
+    void PutCell(u8 row, u8 column, u8 c, int attribute);  // attribute -1: keep
+    void Teletype(u8 c);
+
+    // Clock: microseconds since midnight; every poll moves it on.
+    unsigned long long now = 8ull * 3600 * 1000000;
+    unsigned long long pollStep = 1000;
+    u32 Ticks() const;
+    void Poll();
+
+    // Speaker: timer channel 2 and the gate at port 61h.
+    u8 port61 = 0;
+    u16 timerCount = 0;
+    bool timerLowNext = true;
+    unsigned long long toneStart = 0;
+    void Out(u16 port, u8 value);
+    u8 In(u16 port);
+
+    [[noreturn]] void End(Ending how, int code);
+
+private:
+    u16 nextBlock = 0x0100;
+    u16 Allocate(u16 paragraphs, u16 owner, const char* name, bool last = false);
+    u16 MakeEnvironment(const std::vector<std::string>& strings, u16 size, u16 owner);
+    void MakePrefix(u16 segment, u16 parent, u16 environment, u16 breakSegment);
+    std::jmp_buf jump;
+};
+
+// The machine that the platform calls talk to during Run.
+extern Machine* current;
+
+}  // namespace sim
+
+#endif

@@ -1,0 +1,165 @@
+// The platform calls, answered by the simulated PC as DOS and the BIOS
+// would answer them.
+#include <cstring>
+
+#include "platform/platform.h"
+#include "platform/sim/machine.h"
+
+using sim::current;
+
+static sim::Machine& M() { return *current; }
+
+// --- the program ---------------------------------------------------------------
+
+u8* OwnPrefix() { return &M().memory[M().Linear(M().ruk.prefix, 0)]; }
+u16 OwnSegment() { return M().ruk.prefix; }
+void Terminate(u8 exitCode) { M().End(sim::Ending::Exit, exitCode); }
+void TerminateOldDos() { M().End(sim::Ending::OldDosExit, 0); }
+
+// --- far memory --------------------------------------------------------------
+
+u8 PeekByte(u16 segment, u16 offset) { return M().Byte(M().Linear(segment, offset)); }
+u16 PeekWord(u16 segment, u16 offset) {
+    return (u16)(PeekByte(segment, offset) | PeekByte(segment, (u16)(offset + 1)) << 8);
+}
+void PokeByte(u16 segment, u16 offset, u8 value) { M().SetByte(M().Linear(segment, offset), value); }
+
+void FarRead(void* to, u16 segment, u16 offset, u16 count) {
+    u8* p = (u8*)to;
+    for (u16 i = 0; i < count; i++) p[i] = PeekByte(segment, (u16)(offset + i));
+}
+
+void FarWrite(u16 segment, u16 offset, const void* from, u16 count) {
+    const u8* p = (const u8*)from;
+    for (u16 i = 0; i < count; i++) PokeByte(segment, (u16)(offset + i), p[i]);
+}
+
+void FarMoveDown(u16 segment, u16 to, u16 from, u16 count) {
+    for (u16 i = 0; i < count; i++) PokeByte(segment, (u16)(to + i), PeekByte(segment, (u16)(from + i)));
+}
+
+// --- DOS -----------------------------------------------------------------------
+
+u16 DosVersion() { return Word(M().dosMinor, M().dosMajor); }
+
+void DosDisplayChar(u8 c) {
+    u16 error;
+    M().WriteHandle(1, &c, 1, &error);
+}
+
+void DosDisplayString(const char* text) {
+    const char* end = strchr(text, '$');
+    u16 error;
+    M().WriteHandle(1, (const u8*)text, (u16)(end - text), &error);
+}
+
+// Line input as DOS does it: characters are echoed, Backspace takes one
+// back, a full line rings the bell, CR ends the line and is stored after it.
+void DosBufferedInput(u8* buffer) {
+    sim::Machine& m = M();
+    u8 limit = buffer[0];
+    if (limit == 0) return;
+    u8 count = 0;
+    for (;;) {
+        u8 c;
+        if (!m.ReadStdin(&c)) break;  // end of a redirected file
+        if (c == '\r') break;
+        if (c == '\n' && !m.stdinIsKeyboard) continue;
+        if (c == 0 && m.stdinIsKeyboard) continue;  // an extended key
+        if (c == 8) {
+            if (count > 0) {
+                count--;
+                DosDisplayChar(8);
+                DosDisplayChar(' ');
+                DosDisplayChar(8);
+            }
+            continue;
+        }
+        if (count + 1 >= limit) {
+            DosDisplayChar(7);
+            continue;
+        }
+        buffer[2 + count++] = c;
+        DosDisplayChar(c);
+    }
+    buffer[1] = count;
+    buffer[2 + count] = '\r';
+    DosDisplayChar('\r');
+}
+
+void DosFlushKeyboard() {
+    sim::Machine& m = M();
+    m.SetWord(0x41A, m.Word(0x41C));
+}
+
+u32 DosGetVector(u8 vector) {
+    return (u32)M().Word(vector * 4u + 2) << 16 | M().Word(vector * 4u);
+}
+
+u16 DosOpen(const char* name, u8 mode, u16* handle) {
+    sim::Machine& m = M();
+    std::string full = m.AbsoluteName(name);
+    auto f = m.files.find(full);
+    if (f == m.files.end()) {
+        std::string folder = full.substr(0, full.rfind('\\'));
+        if (folder.size() == 2) folder += '\\';
+        auto d = m.files.find(folder);
+        return (d != m.files.end() && d->second.directory) ? 2 : 3;
+    }
+    bool write = (mode & 3) != 0;
+    if (f->second.directory || (write && f->second.readOnly)) return 5;
+    u16 h = 5;
+    while (m.handles.count(h)) h++;
+    if (h >= 20) return 4;  // too many open files
+    m.handles[h] = sim::Machine::OpenFile{full, 0, write};
+    *handle = h;
+    return 0;
+}
+
+u16 DosSeek(u16 handle, u8 method, u32 offset, u32* position) {
+    sim::Machine& m = M();
+    auto h = m.handles.find(handle);
+    if (h == m.handles.end()) return 6;
+    u32 base = method == 0 ? 0 : method == 1 ? h->second.position : (u32)m.files[h->second.name].data.size();
+    h->second.position = base + offset;
+    *position = h->second.position;
+    return 0;
+}
+
+u16 DosWrite(u16 handle, const void* data, u16 count) {
+    u16 error;
+    M().WriteHandle(handle, (const u8*)data, count, &error);
+    return error;
+}
+
+// --- BIOS video ------------------------------------------------------------------
+
+void VideoSetCursor(u8 row, u8 column) { M().SetCursor(row, column); }
+u16 VideoGetCursor() { return Word(M().CursorRow(), M().CursorColumn()); }
+
+u16 VideoReadCell() {
+    sim::Machine& m = M();
+    u32 cell = (u32)m.CursorRow() * 80 + m.CursorColumn();
+    if (cell >= 0x4000) return 0;
+    return Word(m.memory[0xB8001 + cell * 2], m.memory[0xB8000 + cell * 2]);
+}
+
+static void WriteCells(u8 c, int attribute, u16 n) {
+    sim::Machine& m = M();
+    u32 cell = (u32)m.CursorRow() * 80 + m.CursorColumn();
+    for (u16 i = 0; i < n && cell < 0x4000; i++, cell++) m.PutCell((u8)(cell / 80), (u8)(cell % 80), c, attribute);
+}
+
+void VideoWriteCell(u8 c, u8 attribute, u16 n) { WriteCells(c, attribute, n); }
+void VideoWriteChar(u8 c, u16 n) { WriteCells(c, -1, n); }
+void VideoTeletype(u8 c) { M().Teletype(c); }
+
+// --- timer and ports -------------------------------------------------------------
+
+u32 BiosTicks() {
+    M().Poll();
+    return M().Ticks();
+}
+
+u8 PortIn(u16 port) { return M().In(port); }
+void PortOut(u16 port, u8 value) { M().Out(port, value); }

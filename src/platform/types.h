@@ -1,0 +1,19 @@
+// Fixed-width integers for code that runs both as a real-mode DOS program
+// (g++ -m16, where int and long are 32 bits) and on the host.
+#ifndef RUK_PLATFORM_TYPES_H
+#define RUK_PLATFORM_TYPES_H
+
+typedef unsigned char u8;
+typedef unsigned short u16;
+typedef unsigned int u32;
+typedef signed char s8;
+typedef short s16;
+typedef int s32;
+
+static_assert(sizeof(u16) == 2 && sizeof(u32) == 4, "integer widths");
+
+inline u8 Low(u16 w) { return (u8)w; }
+inline u8 High(u16 w) { return (u8)(w >> 8); }
+inline u16 Word(u8 high, u8 low) { return (u16)(high << 8 | low); }
+
+#endif
