@@ -130,9 +130,10 @@ u16 StoreVariable(StoreMode mode) {
         if (at == 0xFFFF) return 0;
         u16 counter = (u16)(at + line.nameLen);
         u8 value = PeekByte(block.segment, counter);
-        // An empty value counts as no counter: raising its zero would join
-        // the string to the next one.
-        if (value == 0) return 0;
+        // A counter byte that is the string's zero (an empty value), or one
+        // that would wrap to zero, counts as no counter and is not written:
+        // a zero there would end the block for every reader.
+        if (value == 0 || value == 0xFF) return 0;
         PokeByte(block.segment, counter, ++value);
         return value;
     }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/command_line.h"
 #include "core/startup.h"
 
 namespace sim {
@@ -212,7 +213,7 @@ static size_t ParseFileName(const std::string& s, size_t i, u8* fcb) {
 
 int Machine::Run(const std::string& arguments) { return RunTail(arguments.empty() ? "" : " " + arguments); }
 
-int Machine::RunTail(const std::string& tail) {
+void Machine::Prepare(const std::string& tail) {
     std::string t = tail.substr(0, 126);
     u32 at = Linear(ruk.prefix, 0);
     memset(&memory[at + 0x5C], 0, 0xA4);
@@ -230,6 +231,11 @@ int Machine::RunTail(const std::string& tail) {
     exitCode = -1;
     current = this;
     ResetRun();
+    ::prefix = &memory[at];
+}
+
+int Machine::RunTail(const std::string& tail) {
+    Prepare(tail);
     if (setjmp(jump) == 0) RukMain();
     current = nullptr;
     return exitCode;
@@ -406,6 +412,12 @@ void Machine::Teletype(u8 c) {
 u32 Machine::Ticks() const {
     // The timer runs at 1193182 Hz and the BIOS counts every 65536th pulse.
     return (u32)(now * 1193182ull / 65536ull / 1000000ull);
+}
+
+void Machine::SetTime(int hour, int minute, int second, int hundredths) {
+    now = (((hour * 60ull + minute) * 60 + second) * 100 + hundredths) * 10000;
+    Poll();
+    now -= pollStep;
 }
 
 void Machine::Poll() {

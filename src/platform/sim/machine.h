@@ -66,6 +66,10 @@ public:
     int Run(const std::string& arguments);
     // Runs with exactly this command tail (without its CR).
     int RunTail(const std::string& tail);
+    // Sets up RUK's program prefix for this tail and fresh run state, so that
+    // a test can call the core's routines directly (ones that do not end
+    // the process).
+    void Prepare(const std::string& tail);
 
     // --- what a run left behind ---
     int exitCode = -1;
@@ -136,8 +140,12 @@ public:
     void PutCell(u8 row, u8 column, u8 c, int attribute);  // attribute -1: keep
     void Teletype(u8 c);
 
-    // Clock: microseconds since midnight; every poll moves it on.
+    // Clock: the date, and microseconds since its midnight; every poll
+    // moves the time on.
+    u16 year = 2024;
+    u8 month = 12, day = 21;
     unsigned long long now = 8ull * 3600 * 1000000;
+    void SetTime(int hour, int minute, int second, int hundredths);
     unsigned long long pollStep = 1000;
     u32 Ticks() const;
     void Poll();

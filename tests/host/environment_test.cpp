@@ -1,0 +1,269 @@
+// The environment store: where the result goes, how it is written, and the
+// blocks it refuses to touch.
+#include <gtest/gtest.h>
+
+#include "sim_test.h"
+
+namespace {
+
+using sim::Layout;
+using Strings = std::vector<std::string>;
+
+sim::Config With(Strings strings, u16 size = 256, Layout layout = Layout::CommandCom) {
+    sim::Config c;
+    c.environment = strings;
+    c.environmentSize = size;
+    c.layout = layout;
+    return c;
+}
+
+// Bytes outside RUK's own memory block that a run changed.
+std::vector<u32> ChangedOutsideRuk(const sim::Machine& m, const std::vector<u8>& before) {
+    std::vector<u32> changed;
+    u32 own = (u32)(m.ruk.prefix - 1) << 4;
+    for (u32 i = 0; i < before.size(); i++) {
+        if (i >= own && i < 0xA0000) continue;
+        if (i >= 0x46C && i < 0x470) continue;  // the tick count
+        if (before[i] != m.memory[i]) changed.push_back(i);
+    }
+    return changed;
+}
+
+TEST(Environment, StoreReplacesTheOldValueAtTheEnd) {
+    sim::Machine m(With({"A=1", "RUK=old", "B=2", "r$$=1"}));
+    m.Run("Z \"ABC\"");
+    EXPECT_EQ(m.Environment(), (Strings{"A=1", "B=2", "r$$=2", "RUK=ABC"}));
+    EXPECT_EQ(m.EnvironmentBytes(m.ReceivingPrefix()), std::string("A=1\0B=2\0r$$=2\0RUK=ABC\0\0", 23));
+}
+
+TEST(Environment, EmptyResultRemovesTheVariable) {
+    sim::Machine m(With({"RUK=old", "A=1", "r$$=1"}));
+    EXPECT_EQ(m.Run("Z"), 0);
+    EXPECT_EQ(m.Environment(), (Strings{"A=1", "r$$=2"}));
+    EXPECT_EQ(m.Run("Z"), 0);
+    EXPECT_EQ(m.Environment(), (Strings{"A=1", "r$$=3"}));
+    EXPECT_EQ(m.err, "");
+}
+
+TEST(Environment, EmptyResultNeedsNoRoom) {
+    // A full block: removing a variable succeeds without a message.
+    sim::Machine m(With({"r$$=1", std::string(38, 'X') + "=1"}, 48));  // final zero at 47
+    EXPECT_EQ(m.Run("Z"), 0);
+    EXPECT_EQ(m.err, "");
+}
+
+TEST(Environment, LastByteRules) {
+    // Capacity 64, used 10: the E command reports 53 free bytes; a variable
+    // of 51 bytes with its name and "=" fits, one of 52 does not.
+    sim::Machine m(With({"A=1", "r$$=1"}, 64));
+    m.Run("E");
+    EXPECT_EQ(Var(m), "53");
+    m.Run("Z \"" + std::string(47, 'v') + "\"");
+    EXPECT_EQ(Var(m), std::string(47, 'v'));
+    EXPECT_EQ(m.exitCode, 47);
+    m.Run("Z \"" + std::string(48, 'w') + "\"");
+    EXPECT_EQ(m.err, "Out of environment space\a\r\n");
+    EXPECT_EQ(m.exitCode, 0);
+    EXPECT_EQ(Var(m), "<absent>") << "the old value is gone";
+}
+
+TEST(Environment, FreeSpaceOfTheE_Command) {
+    // Strings up to offset 34, final zero at 35, 160 bytes: 124 free.
+    Strings strings = {"r$$=1", "PATH=C:\\DOS", "COMSPEC=C:\\A.COM"};
+    sim::Machine m(With(strings, 160));
+    EXPECT_EQ(m.Run("E"), 124);
+    EXPECT_EQ(Var(m), "124");
+    EXPECT_EQ(m.Run("E /X"), 160);
+    EXPECT_EQ(m.Run("EE"), 12);  // the old RUK=160 went first: 124 free again
+    EXPECT_EQ(Var(m), "124");
+    sim::Machine big(With({"r$$=1"}, 4096));
+    EXPECT_EQ(big.Run("E"), 255) << "clamped";
+    EXPECT_EQ(Var(big), "4089");
+    EXPECT_EQ(big.Run("EE"), 255);
+}
+
+TEST(Environment, TraceVariable) {
+    struct {
+        Strings strings;
+        bool trace;
+    } cases[] = {
+        {{"RUK?=on", "r$$=1"}, true},   {{"RUK?=ONLY", "r$$=1"}, true},
+        {{"r$$=1", "RUK?=On"}, true},   {{"RUK?=OFF", "r$$=1"}, false},
+        {{"RUK?=O", "r$$=1"}, false},   {{"RUK?=", "r$$=1"}, false},
+        {{"XRUK?=ON", "r$$=1"}, false},
+    };
+    for (const auto& c : cases) {
+        sim::Machine m(With(c.strings));
+        m.Run("Z \"abc\"");
+        std::string expected = c.trace ? "\rEnvironment: abc\r\n\rErrorLevel: 3\r\n" : "";
+        EXPECT_EQ(m.err, expected) << c.strings[0];
+    }
+}
+
+TEST(Environment, NamesMatchWhole) {
+    sim::Machine m(With({"RUKX=1", "RUK1=2", "r$$=1"}));
+    m.Run("Z \"v\"");
+    EXPECT_EQ(m.Environment(), (Strings{"RUKX=1", "RUK1=2", "r$$=2", "RUK=v"}));
+    m.Run("Z \"lower\" /V&ruk");
+    EXPECT_EQ(Var(m, "ruk"), "lower");
+    EXPECT_EQ(Var(m, "RUK"), "v") << "names compare with their case";
+}
+
+TEST(Environment, BlockWithoutStrings) {
+    sim::Machine m(With({}, 64));
+    m.Run("Z \"abc\"");
+    EXPECT_EQ(m.EnvironmentBytes(m.ReceivingPrefix()), std::string("r$$=0\0RUK=abc\0\0", 15));
+    // A block whose last string was removed: a zero at offset 0 and the old
+    // bytes behind it.  New strings start at offset 0, where readers look.
+    m.SetEnvironmentBytes(m.ReceivingPrefix(), std::string("\0UK=x\0\0", 8));
+    m.Run("Z \"new\"");
+    EXPECT_EQ(m.Environment(), (Strings{"r$$=0", "RUK=new"}));
+}
+
+TEST(Environment, NoFinalZeroWithinTheBlock) {
+    sim::Machine m(With({}, 32));
+    m.SetEnvironmentBytes(m.ReceivingPrefix(), std::string(32, 'A'));
+    EXPECT_EQ(m.Run("Z \"abc\""), 0);
+    EXPECT_EQ(m.err, "Out of environment space\a\r\n");
+    EXPECT_EQ(m.out, "") << "it fails already when counting the run";
+    EXPECT_EQ(m.EnvironmentBytes(m.ReceivingPrefix()), std::string(32, 'A'));
+}
+
+TEST(Environment, RunCounterAndBanner) {
+    sim::Machine m(With({"A=1"}));
+    m.Run("Z");
+    EXPECT_EQ(m.out.substr(0, 16), "\rRUK Version 2.8");
+    EXPECT_EQ(Var(m, "r$$"), "0");
+    for (int run = 1; run <= 15; run++) {
+        m.Run("Z");
+        EXPECT_EQ(m.out, "") << run;
+    }
+    EXPECT_EQ(Var(m, "r$$"), "?");
+    m.Run("Z");
+    EXPECT_NE(m.out, "");
+    EXPECT_EQ(Var(m, "r$$"), "0");
+}
+
+TEST(Environment, RunCounterOddValues) {
+    struct {
+        std::string value;
+        bool banner;
+        std::string after;
+    } cases[] = {
+        {"A", true, "0"},      // 41h: already past the limit
+        {"!", false, "\""},    // below "0": counts up quietly
+        {"\xFF", true, "0"},   // would wrap to 0: absent, and B=2 must survive
+        {"", true, "0"},       // an empty value counts as no counter
+        {"?", true, "0"},
+    };
+    for (const auto& c : cases) {
+        sim::Machine m(With({"r$$=" + c.value, "B=2"}));
+        m.Run("Z");
+        EXPECT_EQ(!m.out.empty(), c.banner) << c.value;
+        EXPECT_EQ(Var(m, "r$$"), c.after) << c.value;
+        EXPECT_EQ(Var(m, "B"), "2") << c.value;
+    }
+}
+
+TEST(Environment, CounterLivesInTheParentEvenUnderM) {
+    sim::Config c = With({"r$$=1"}, 256, Layout::CommandComSecondary);
+    c.masterEnvironment = {"P=1"};
+    sim::Machine m(c);
+    m.Run("Z \"x\" /M");
+    EXPECT_EQ(Value(m.MasterEnvironment(), "RUK"), "x");
+    EXPECT_EQ(Value(m.MasterEnvironment(), "r$$"), "<absent>");
+    EXPECT_EQ(Var(m, "r$$"), "2");
+}
+
+struct LayoutCase {
+    Layout layout;
+    const char* name;
+};
+
+class Layouts : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(Layouts, ResultReachesTheBatchFileAndMReachesThePrimary) {
+    sim::Config c = With({"S=1", "r$$=1"}, 256, GetParam().layout);
+    c.masterEnvironment = {"P=1"};
+    sim::Machine m(c);
+    m.Run("Z \"here\"");
+    EXPECT_EQ(Var(m), "here");
+    m.Run("Z \"top\" /M");
+    EXPECT_EQ(Value(m.MasterEnvironment(), "RUK"), "top");
+    bool second = m.secondary.prefix != 0;
+    EXPECT_EQ(Var(m), second ? "here" : "top");
+}
+
+INSTANTIATE_TEST_SUITE_P(AllShells, Layouts,
+                         ::testing::Values(LayoutCase{Layout::CommandCom, "CommandCom"},
+                                           LayoutCase{Layout::CommandComSecondary, "CommandComSecondary"},
+                                           LayoutCase{Layout::DosBoxPrompt, "DosBoxPrompt"},
+                                           LayoutCase{Layout::DosBoxSecondary, "DosBoxSecondary"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Environment, DosBoxSecondaryShellIsFoundThroughItsParentWord) {
+    sim::Machine m(With({"S=1", "r$$=1"}, 128, Layout::DosBoxSecondary));
+    u32 own = m.Linear(m.ruk.prefix, 0);
+    EXPECT_EQ(m.Word(own + 0x10), m.primary.prefix) << "the Ctrl-Break word names the first shell";
+    m.Run("Z \"in\"");
+    EXPECT_EQ(Var(m), "in");
+    EXPECT_EQ(Value(m.MasterEnvironment(), "RUK"), "<absent>");
+}
+
+TEST(Environment, ParentWordThatIsNoPrefixFallsBackToTheBreakWord) {
+    sim::Machine m(With({"r$$=1"}));
+    m.SetWord(m.Linear(m.ruk.prefix, 0x16), 0x5000);  // not a program prefix
+    m.Run("Z \"ok\"");
+    EXPECT_EQ(Var(m), "ok");
+}
+
+TEST(Environment, UnprovenBlocksAreNeverWritten) {
+    struct {
+        const char* what;
+        void (*spoil)(sim::Machine&);
+        const char* tail;
+        bool counted = false;  // the run was counted in the proven parent
+    } cases[] = {
+        {"no prefix names the shell",
+         [](sim::Machine& m) {
+             u32 own = m.Linear(m.ruk.prefix, 0);
+             m.SetWord(own + 0x16, 0x5000);
+             m.SetWord(own + 0x10, 0x6000);
+         },
+         "Z \"x\""},
+        {"the shell's environment has no memory control block",
+         [](sim::Machine& m) {
+             u16 env = m.Word(m.Linear(m.primary.prefix, 0x2C));
+             m.SetByte(m.Linear(env - 1, 0), 'X');
+         },
+         "Z \"x\""},
+        {"the shell names environment segment 0",
+         [](sim::Machine& m) { m.SetWord(m.Linear(m.primary.prefix, 0x2C), 0); },
+         "E"},
+        {"/M: neither int 2Eh nor the chain of parents leads to a shell",
+         [](sim::Machine& m) {
+             m.SetWord(0x2E * 4 + 2, 0x7000);
+             m.SetWord(m.Linear(m.primary.prefix, 0x16), 0x7100);
+         },
+         "Z \"x\" /M", true},
+    };
+    for (const auto& c : cases) {
+        sim::Machine m(With({"r$$=1"}));
+        m.stdoutIsConsole = m.stderrIsConsole = false;
+        c.spoil(m);
+        std::vector<u8> before = m.memory;
+        EXPECT_EQ(m.Run(c.tail), 0) << c.what;
+        EXPECT_EQ(m.err, "Out of environment space\a\r\n") << c.what;
+        std::vector<u32> counter;
+        if (c.counted) counter.push_back(m.Linear(m.Word(m.Linear(m.primary.prefix, 0x2C)), 4));
+        EXPECT_EQ(ChangedOutsideRuk(m, before), counter) << c.what;
+    }
+}
+
+TEST(Environment, FailedStoreInTraceMode) {
+    sim::Machine m(With({"RUK?=ON", "r$$=1"}, 32));
+    EXPECT_EQ(m.Run("Z \"a long value that cannot fit\""), 0);
+    EXPECT_EQ(m.err, "Out of environment space\a\r\n\rErrorLevel: 0\r\n");
+}
+
+}  // namespace
