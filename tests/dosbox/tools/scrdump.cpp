@@ -1,0 +1,141 @@
+// SCRDUMP: appends what the text screen shows to a file, for the DOSBox
+// tests.  Messages and trace lines go to standard error, which DOS cannot
+// redirect; they reach the screen, and this tool brings them back as text.
+//
+//   SCRDUMP FILE         every row of the screen, trailing blanks trimmed,
+//                        trailing empty rows dropped, CR LF line ends
+//   SCRDUMP /A row FILE  one row (counted from 0) as runs of one attribute:
+//                        {1F}text{07}more, trailing blank cells in
+//                        attribute 07h dropped
+//
+// The file is created when it does not exist.  Exit code 0, or 1 when the
+// file cannot be written.
+
+typedef unsigned char u8;
+typedef unsigned short u16;
+typedef unsigned long u32;
+
+static u16 Near(const void* p) { return (u16)(u32)p; }
+
+// One DOS call; returns the carry flag and leaves AX in *ax.
+static bool Dos(u16* ax, u16 bx, u16 cx, u16 dx) {
+    bool carry;
+    u16 a = *ax;
+    asm volatile("int $0x21" : "+a"(a), "=@ccc"(carry), "+b"(bx), "+c"(cx), "+d"(dx) : : "memory");
+    *ax = a;
+    return carry;
+}
+
+// Copies count bytes from segment:offset into our own segment.
+static void FarCopy(void* to, u16 segment, u16 offset, u16 count) {
+    u16 si = offset, di = Near(to), cx = count;
+    asm volatile("pushw %%ds\n\tmovw %w3, %%ds\n\trep movsb\n\tpopw %%ds"
+                 : "+S"(si), "+D"(di), "+c"(cx)
+                 : "r"(segment)
+                 : "memory");
+}
+
+static u8 PeekByte(u16 segment, u16 offset) {
+    u8 b;
+    FarCopy(&b, segment, offset, 1);
+    return b;
+}
+
+static u16 PeekWord(u16 segment, u16 offset) {
+    u16 w;
+    FarCopy(&w, segment, offset, 2);
+    return w;
+}
+
+static const u16 MaxCells = 8000;  // 132 columns by 60 rows fit
+static u16 cells[MaxCells];
+static char text[60 * (132 + 2)];
+static u16 length;
+
+static void Put(char c) { text[length++] = c; }
+
+static const char hexDigits[] = "0123456789ABCDEF";
+
+static bool IsSpace(u8 c) { return c == ' ' || c == '\t'; }
+
+extern "C" int ToolMain() {
+    // The command tail: length at 80h, text from 81h ended by CR.
+    u8* tail = (u8*)0x81;
+    u8* end = tail + *(u8*)0x80;
+    *end = 0;
+    u8* p = tail;
+    while (IsSpace(*p)) ++p;
+
+    bool oneRow = false;
+    u16 wanted = 0;
+    if (p[0] == '/' && (p[1] == 'A' || p[1] == 'a')) {
+        oneRow = true;
+        p += 2;
+        while (IsSpace(*p)) ++p;
+        while (*p >= '0' && *p <= '9') wanted = (u16)(wanted * 10 + (*p++ - '0'));
+        while (IsSpace(*p)) ++p;
+    }
+    char* name = (char*)p;
+    while (*p && !IsSpace(*p)) ++p;
+    *p = 0;
+    if (!*name) return 1;
+
+    // The BIOS data area gives the screen's shape and the page on view.
+    u16 columns = PeekWord(0x40, 0x4A);
+    u16 rows = (u16)(PeekByte(0x40, 0x84) + 1);
+    if (columns == 0 || columns > 132) columns = 80;
+    if (rows < 25 || rows > 60) rows = 25;
+    u16 pageStart = PeekWord(0x40, 0x4E);
+    FarCopy(cells, 0xB800, pageStart, (u16)(rows * columns * 2));
+
+    if (oneRow) {
+        if (wanted >= rows) return 1;
+        const u16* row = cells + wanted * columns;
+        u16 n = columns;
+        while (n > 0 && row[n - 1] == 0x0720) --n;
+        u16 current = 0x100;  // no attribute yet
+        for (u16 i = 0; i < n; ++i) {
+            u8 c = (u8)row[i];
+            u8 a = (u8)(row[i] >> 8);
+            if (a != current) {
+                Put('{');
+                Put(hexDigits[a >> 4]);
+                Put(hexDigits[a & 15]);
+                Put('}');
+                current = a;
+            }
+            Put(c ? (char)c : ' ');
+        }
+        Put('\r');
+        Put('\n');
+    } else {
+        u16 lastRow = rows;
+        u16 marks[64];  // text length after each row
+        for (u16 r = 0; r < rows; ++r) {
+            const u16* row = cells + r * columns;
+            u16 n = columns;
+            while (n > 0 && ((u8)row[n - 1] == ' ' || (u8)row[n - 1] == 0)) --n;
+            for (u16 i = 0; i < n; ++i) Put((u8)row[i] ? (char)(u8)row[i] : ' ');
+            Put('\r');
+            Put('\n');
+            marks[r] = length;
+            if (n) lastRow = r;
+        }
+        length = lastRow == rows ? 0 : marks[lastRow];
+    }
+
+    // Append to the file, creating it when it does not exist.
+    u16 ax = 0x3D01;  // open for writing
+    if (Dos(&ax, 0, 0, Near(name))) {
+        ax = 0x3C00;  // create, normal attribute
+        if (Dos(&ax, 0, 0, Near(name))) return 1;
+    }
+    u16 handle = ax;
+    ax = 0x4202;  // to the end
+    if (Dos(&ax, handle, 0, 0)) return 1;
+    ax = 0x4000;
+    if (Dos(&ax, handle, length, Near(text))) return 1;
+    ax = 0x3E00;
+    Dos(&ax, handle, 0, 0);
+    return 0;
+}
