@@ -13,12 +13,12 @@ struct CommandEntry {
 };
 
 static const CommandEntry commandTable[] = {
-    {'B', NotBuiltYet}, {'C', NotBuiltYet}, {'S', NotBuiltYet},       {'I', NotBuiltYet},
+    {'B', NotBuiltYet}, {'C', ReadCharacter}, {'S', ReadString},     {'I', ReadCharacter},
     {'V', NotBuiltYet}, {'D', NotBuiltYet}, {'M', NotBuiltYet},       {'E', EnvironmentSpace},
     {'K', NotBuiltYet}, {'F', NotBuiltYet}, {'P', NotBuiltYet},       {'4', NotBuiltYet},
-    {'7', NotBuiltYet}, {'A', NotBuiltYet}, {'Y', NotBuiltYet},       {'N', NotBuiltYet},
+    {'7', NotBuiltYet}, {'A', NotBuiltYet}, {'Y', NotBuiltYet},       {'N', AnswerYesNo},
     {'Q', NotBuiltYet}, {'L', NotBuiltYet}, {'W', NotBuiltYet},       {'H', NotBuiltYet},
-    {'Z', PutString},   {'U', NotBuiltYet}, {'R', NotBuiltYet},       {'#', NotBuiltYet},
+    {'Z', PutString},   {'U', KeyboardBuffer}, {'R', NotBuiltYet},       {'#', NotBuiltYet},
     {'X', NotBuiltYet}, {'T', NotBuiltYet},
 };
 

@@ -8,8 +8,12 @@
 
 typedef u16 (*CommandHandler)();
 
+u16 AnswerYesNo();       // N
 u16 EnvironmentSpace();  // E
+u16 KeyboardBuffer();    // U, UE
 u16 PutString();         // Z, ZE
+u16 ReadCharacter();     // C, I
+u16 ReadString();        // S
 
 [[noreturn]] void FailInvalidCommand();
 [[noreturn]] void ShowHelp();

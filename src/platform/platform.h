@@ -35,8 +35,11 @@ u16 DosVersion();                        // 30h: major in the low byte
 void DosDisplayChar(u8 c);               // 02h
 void DosDisplayString(const char* text); // 09h: text ends with '$'
 void DosBufferedInput(u8* buffer);       // 0Ah: limit, count, characters
+void DosCheckInput();                    // 0Bh: DOS acts on a pending break
 void DosFlushKeyboard();                 // 0C00h
 u32 DosGetVector(u8 vector);             // 35h: segment high, offset low
+void DosSetVector(u8 vector, u32 address);  // 25h
+u32 DosGetTime();  // 2Ch: hour, minute, second, hundredths from the top byte
 u16 DosOpen(const char* name, u8 mode, u16* handle);          // 3Dh
 u16 DosSeek(u16 handle, u8 method, u32 offset, u32* position); // 42h
 u16 DosWrite(u16 handle, const void* data, u16 count);        // 40h
@@ -49,6 +52,20 @@ u16 VideoReadCell();                             // 08h: attribute high
 void VideoWriteCell(u8 c, u8 attribute, u16 n);  // 09h
 void VideoWriteChar(u8 c, u16 n);                // 0Ah
 void VideoTeletype(u8 c);                        // 0Eh
+
+// --- BIOS keyboard (interrupt 16h); base 00h standard, 10h enhanced --------
+
+u16 KeyboardRead(u8 base);             // 00h/10h: waits for a key
+bool KeyboardPeek(u8 base, u16* key);  // 01h/11h: true when a key waits
+bool KeyboardStore(u16 key);           // 05h: false when the buffer is full
+
+// --- idle time and the Ctrl-Break hook --------------------------------------
+
+void ReleaseTimeSlice();  // interrupt 28h, then multiplex 1680h
+// The Ctrl-Break handler (for interrupt 1Bh) sets a flag and returns; it
+// runs without any of RUK's data, so the flag is the platform's.
+u32 BreakHandler();
+bool BreakSeen();
 
 // --- timer and ports -------------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sim/keys.h"
 #include "platform/sim/machine.h"
 
 namespace fs = std::filesystem;
@@ -27,7 +28,16 @@ static const char usage[] =
     "  --layout NAME        command, command-secondary, dosbox, dosbox-secondary\n"
     "  --stdin TEXT         standard input redirected from this text\n"
     "  --stdin-file FILE    standard input redirected from this file\n"
-    "  --keys TEXT          keys typed at the keyboard (\\r Enter, \\e Esc, \\b Backspace)\n"
+    "  --keys TEXT          keys typed as RUK waits for them (\\r Enter, \\e Esc,\n"
+    "                       \\b Backspace, \\t Tab)\n"
+    "  --key NAME           one more key typed so: a character, $HHHH (scan code and\n"
+    "                       character), or enter, esc, space, tab, backspace,\n"
+    "                       shift-tab, ctrl-c, f1 to f12, up, pgup, gray-up,\n"
+    "                       gray-pgup, alt-a\n"
+    "  --key-at SECONDS:NAME  a key pressed that many seconds after the start\n"
+    "  --break-at SECONDS   Ctrl-Break pressed then\n"
+    "  --stored NAME        a key already in the BIOS keyboard buffer\n"
+    "  --locks N            the keyboard flags at 0040:0017h (16 Scroll, 32 Num, 64 Caps)\n"
     "  --drive-c FOLDER     a host folder as drive C: (files that RUK changes are\n"
     "                       written back)\n"
     "  --date YYYY-MM-DD    the date (default 2024-12-21)\n"
@@ -54,6 +64,25 @@ static std::string Unescape(const std::string& s) {
     return out;
 }
 
+static u16 KeyNamed(const std::string& name) {
+    namespace key = sim::key;
+    static const std::pair<const char*, u16> names[] = {
+        {"enter", key::Enter}, {"esc", key::Esc}, {"space", key::Space}, {"tab", key::Tab},
+        {"backspace", key::Backspace}, {"shift-tab", key::ShiftTab}, {"ctrl-c", key::CtrlC},
+        {"up", key::Up}, {"pgup", key::PgUp}, {"gray-up", key::GrayUp}, {"gray-pgup", key::GrayPgUp},
+        {"alt-a", key::AltA}, {"f11", key::F11}, {"f12", key::F12},
+    };
+    for (const auto& n : names)
+        if (name == n.first) return n.second;
+    if (name.size() >= 2 && name[0] == 'f' && isdigit((unsigned char)name[1])) {
+        int n = atoi(name.c_str() + 1);
+        if (n >= 1 && n <= 10) return (u16)((0x3A + n) << 8);
+    }
+    if (name.size() == 5 && name[0] == '$') return (u16)strtoul(name.c_str() + 1, nullptr, 16);
+    if (name.size() == 1) return sim::KeyOf((u8)name[0]);
+    Fail("unknown key " + name);
+}
+
 static std::string Shown(const std::string& bytes) {
     std::string out = "\"";
     for (unsigned char c : bytes) {
@@ -66,6 +95,17 @@ static std::string Shown(const std::string& bytes) {
         else out += (char)c;
     }
     return out + "\"";
+}
+
+// Bytes as text, with those a terminal cannot show as \xHH.
+static std::string Plain(const std::string& bytes) {
+    std::string out;
+    for (unsigned char c : bytes) {
+        char buf[8];
+        if (c >= 32 && c < 127) out += (char)c;
+        else snprintf(buf, sizeof buf, "\\x%02X", c), out += buf;
+    }
+    return out;
 }
 
 static void LoadFolder(sim::Machine& m, const fs::path& folder) {
@@ -111,6 +151,9 @@ int main(int argc, char** argv) {
     sim::Config config;
     bool envGiven = false, masterGiven = false, layoutGiven = false;
     std::string keys, tail, folder, date, time;
+    std::vector<u16> namedKeys, storedKeys;
+    std::vector<std::pair<double, int>> timedKeys;  // -1: Ctrl-Break
+    int locks = -1;
     std::string stdinText;
     bool stdinRedirected = false, tailGiven = false;
     int runs = 1;
@@ -155,6 +198,19 @@ int main(int argc, char** argv) {
             stdinRedirected = true;
         } else if (a == "--keys") {
             keys = Unescape(value());
+        } else if (a == "--key") {
+            namedKeys.push_back(KeyNamed(value()));
+        } else if (a == "--stored") {
+            storedKeys.push_back(KeyNamed(value()));
+        } else if (a == "--key-at") {
+            std::string v = value();
+            size_t colon = v.find(':');
+            if (colon == std::string::npos) Fail("--key-at wants SECONDS:KEY");
+            timedKeys.push_back({atof(v.c_str()), KeyNamed(v.substr(colon + 1))});
+        } else if (a == "--break-at") {
+            timedKeys.push_back({atof(value().c_str()), -1});
+        } else if (a == "--locks") {
+            locks = atoi(value().c_str());
         } else if (a == "--drive-c") {
             folder = value();
         } else if (a == "--date") {
@@ -192,6 +248,13 @@ int main(int argc, char** argv) {
         m.stdinText = stdinText;
     }
     m.Type(keys);
+    for (u16 k : namedKeys) m.TypeKey(k);
+    for (u16 k : storedKeys) m.StoreKey(k);
+    for (const auto& [seconds, k] : timedKeys) {
+        if (k < 0) m.CtrlBreakAfter(seconds);
+        else m.PressAfter(seconds, (u16)k);
+    }
+    if (locks >= 0) m.SetByte(0x417, (u8)locks);
     if (!date.empty()) {
         int y, mo, d;
         if (sscanf(date.c_str(), "%d-%d-%d", &y, &mo, &d) != 3) Fail("bad date " + date);
@@ -212,18 +275,24 @@ int main(int argc, char** argv) {
         else m.Run(arguments);
         if (runs > 1) printf("run %d\n", run);
         if (m.ending == sim::Ending::Hang) printf("the run hung: it waited for a key that never came\n");
+        else if (m.ending == sim::Ending::Break) printf("DOS ended the run on Ctrl-C or Ctrl-Break\n");
         else if (m.ending == sim::Ending::OldDosExit) printf("ended through interrupt 20h\n");
         else printf("exit code: %d\n", m.exitCode);
         printf("standard output: %s\n", Shown(m.out).c_str());
         printf("standard error: %s\n", Shown(m.err).c_str());
+        if (m.bells) printf("bells: %d\n", m.bells);
         for (const sim::Tone& t : m.tones)
             printf("tone: %u Hz for %u ms\n", 1193182u / t.divisor, t.microseconds / 1000);
     }
+    unsigned long long h = m.now / 10000;
+    printf("clock at the end: %04u-%02u-%02u %02llu:%02llu:%02llu.%02llu\n", m.year, m.month, m.day, h / 360000,
+           h / 6000 % 60, h / 100 % 60, h % 100);
+    printf("keyboard flags: %u\n", m.Byte(0x417));
     printf("environment (%u bytes):\n", m.EnvironmentCapacity(m.ReceivingPrefix()));
-    for (const std::string& s : m.Environment()) printf("  %s\n", s.c_str());
+    for (const std::string& s : m.Environment()) printf("  %s\n", Plain(s).c_str());
     if (m.secondary.prefix) {
         printf("master environment (%u bytes):\n", m.EnvironmentCapacity(m.primary.prefix));
-        for (const std::string& s : m.MasterEnvironment()) printf("  %s\n", s.c_str());
+        for (const std::string& s : m.MasterEnvironment()) printf("  %s\n", Plain(s).c_str());
     }
     bool header = false;
     for (int r = 0; r < m.rows; r++) {
@@ -232,7 +301,7 @@ int main(int argc, char** argv) {
         if (!header) printf("screen rows that changed:\n");
         header = true;
         while (!row.empty() && row.back() == ' ') row.pop_back();
-        printf("  %2d|%s\n", r, row.c_str());
+        printf("  %2d|%s\n", r, Plain(row).c_str());
     }
     if (!folder.empty()) SaveFolder(m, folder);
     return 0;

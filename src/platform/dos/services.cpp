@@ -57,3 +57,41 @@ u16 VideoReadCell() { return Video(0x0800).ax; }
 void VideoWriteCell(u8 c, u8 attribute, u16 n) { Video((u16)(0x0900 | c), attribute, n); }
 void VideoWriteChar(u8 c, u16 n) { Video((u16)(0x0A00 | c), 0, n); }
 void VideoTeletype(u8 c) { Video((u16)(0x0E00 | c)); }
+
+// The keyboard BIOS; base 00h for the standard functions, 10h for the
+// enhanced ones.
+u16 KeyboardRead(u8 base) { return Raise(0x16, Word(base, 0), 0, 0, 0).ax; }
+
+bool KeyboardPeek(u8 base, u16* key) {
+    Regs& r = Raise(0x16, Word((u8)(base + 1), 0), 0, 0, 0);
+    *key = r.ax;
+    return !(r.flags & ZeroFlag);
+}
+
+bool KeyboardStore(u16 key) { return Low(Raise(0x16, 0x0500, 0, key, 0).ax) == 0; }
+
+void ReleaseTimeSlice() {
+    Raise(0x28, 0, 0, 0, 0);
+    Raise(0x2F, 0x1680, 0, 0, 0);
+}
+
+void DosCheckInput() { Dos(0x0B00); }
+
+void DosSetVector(u8 vector, u32 address) {
+    InitRegs(&regs);
+    regs.ax = (u16)(0x2500 | vector);
+    regs.ds = (u16)(address >> 16);
+    regs.dx = (u16)address;
+    intcall(0x21, &regs, &regs);
+}
+
+u32 DosGetTime() {
+    Regs& r = Dos(0x2C00);
+    return (u32)r.cx << 16 | r.dx;
+}
+
+extern "C" void break_handler();
+extern "C" volatile u8 break_seen;
+
+u32 BreakHandler() { return (u32)OwnSegment() << 16 | (u16)(u32)&break_handler; }
+bool BreakSeen() { return break_seen != 0; }

@@ -1,5 +1,7 @@
 #include "platform/sim/machine.h"
 
+#include "platform/sim/keys.h"
+
 #include <cstring>
 
 #include "core/command_line.h"
@@ -229,6 +231,11 @@ void Machine::Prepare(const std::string& tail) {
     bells = 0;
     handles.clear();
     exitCode = -1;
+    breakSeen = breakPending = false;
+    emptyPeeks = 0;
+    idleSecond = ~0ull;
+    runStart = elapsed;
+    breakHandler = (u32)ruk.prefix << 16 | 0x0180;
     current = this;
     ResetRun();
     ::prefix = &memory[at];
@@ -236,7 +243,7 @@ void Machine::Prepare(const std::string& tail) {
 
 int Machine::RunTail(const std::string& tail) {
     Prepare(tail);
-    if (setjmp(jump) == 0) RukMain();
+    Call(RukMain);
     current = nullptr;
     return exitCode;
 }
@@ -322,12 +329,51 @@ bool Machine::ReadStdin(u8* c) {
 
 // --- keyboard ----------------------------------------------------------------
 
+u16 KeyOf(u8 c) {
+    static const char rows[] =
+        "\x1b\x01" "1\x02" "2\x03" "3\x04" "4\x05" "5\x06" "6\x07" "7\x08" "8\x09" "9\x0a" "0\x0b"
+        "-\x0c" "=\x0d" "\b\x0e" "\t\x0f" "q\x10" "w\x11" "e\x12" "r\x13" "t\x14" "y\x15" "u\x16"
+        "i\x17" "o\x18" "p\x19" "[\x1a" "]\x1b" "\r\x1c" "a\x1e" "s\x1f" "d\x20" "f\x21" "g\x22"
+        "h\x23" "j\x24" "k\x25" "l\x26" ";\x27" "'\x28" "`\x29" "\\\x2b" "z\x2c" "x\x2d" "c\x2e"
+        "v\x2f" "b\x30" "n\x31" "m\x32" ",\x33" ".\x34" "/\x35" " \x39";
+    static const char shifted[] = "!1@2#3$4%5^6&7*8(9)0_-+={[}]:;\"'~`|\\<,>.?/";
+    u8 base = c;
+    if (c >= 'A' && c <= 'Z') base = (u8)(c + 32);
+    if (c >= 1 && c <= 26 && c != '\b' && c != '\t' && c != '\r') base = (u8)(c + 96);  // Ctrl-letter
+    for (const char* p = shifted; *p; p += 2)
+        if ((u8)p[0] == c) base = (u8)p[1];
+    for (const char* p = rows; *p; p += 2)
+        if ((u8)p[0] == base) return ::Word((u8)p[1], c);
+    return c;  // typed on the numeric keypad with Alt
+}
+
 void Machine::Type(const std::string& text) {
-    for (char ch : text) {
-        u8 c = (u8)ch;
-        u8 scan = c == '\r' ? 0x1C : c == 27 ? 0x01 : c == 8 ? 0x0E : c == ' ' ? 0x39 : 0;
-        typing.push_back(::Word(scan, c));
+    for (char c : text) typing.push_back(KeyOf((u8)c));
+}
+
+void Machine::Schedule(double seconds, u16 key, bool ctrlBreak) {
+    Event e{elapsed + (unsigned long long)(seconds * 1e6 + 0.5), key, ctrlBreak};
+    auto at = events.begin();
+    while (at != events.end() && at->at <= e.at) ++at;
+    events.insert(at, e);
+}
+
+void Machine::PressAfter(double seconds, u16 key) { Schedule(seconds, key, false); }
+void Machine::CtrlBreakAfter(double seconds) { Schedule(seconds, 0, true); }
+
+// What the BIOS keyboard interrupt does.  Ctrl-Break empties the buffer,
+// stores 0000h and calls interrupt 1Bh, which is DOS's handler unless RUK
+// has put its own there.
+void Machine::Happen(const Event& e) {
+    if (!e.ctrlBreak) {
+        if (!StoreKey(e.key)) bells++;  // the BIOS beeps at a full buffer
+        return;
     }
+    FlushKeys();
+    StoreKey(0);
+    u32 vector = (u32)Word(0x1B * 4 + 2) << 16 | Word(0x1B * 4);
+    if (breakHandler != 0 && vector == breakHandler) breakSeen = true;
+    else breakPending = true;
 }
 
 bool Machine::StoreKey(u16 key) {
@@ -339,23 +385,55 @@ bool Machine::StoreKey(u16 key) {
     return true;
 }
 
-bool Machine::KeyWaiting(u16* key) {
-    u16 head = Word(kbdHead);
-    if (head == Word(kbdTail)) {
-        if (typing.empty()) return false;
-        StoreKey(typing.front());
-        typing.pop_front();
-        head = Word(kbdHead);
+void Machine::FlushKeys() { SetWord(kbdHead, Word(kbdTail)); }
+
+// The next key for the standard (base 00h) or enhanced (10h) functions.
+// The standard ones drop the keys that only an enhanced keyboard has (F11,
+// F12 and the like) and give the separate cursor keys character 00h.
+bool Machine::NextKey(u8 base, u16* key, bool take) {
+    for (;;) {
+        u16 head = Word(kbdHead);
+        if (head == Word(kbdTail)) {
+            if (typing.empty()) return false;
+            StoreKey(typing.front());
+            typing.pop_front();
+            continue;
+        }
+        u16 k = Word(Linear(biosData, head));
+        u16 next = (u16)(head + 2 == kbdEnd ? kbdStart : head + 2);
+        if (base == 0) {
+            u8 scan = High(k), c = Low(k);
+            if (scan > 0x84 && (c == 0 || c == 0xE0)) {
+                SetWord(kbdHead, next);
+                continue;
+            }
+            if (c == 0xE0 && scan != 0) k = ::Word(scan, 0);
+        }
+        if (take) SetWord(kbdHead, next);
+        *key = k;
+        return true;
     }
-    *key = Word(Linear(biosData, head));
-    return true;
 }
 
-u16 Machine::TakeKey() {
+bool Machine::PeekKey(u8 base, u16* key) {
+    AdvanceTo(elapsed + pollStep);
+    if (NextKey(base, key, false)) {
+        emptyPeeks = 0;
+        return true;
+    }
+    // Look after look at an empty keyboard, with nothing else between and
+    // nothing to come: a loop waiting for a key that never arrives.
+    if (++emptyPeeks > 4 && events.empty()) End(Ending::Hang, -1);
+    return false;
+}
+
+u16 Machine::ReadKey(u8 base) {
+    Poll();
     u16 key;
-    while (!KeyWaiting(&key)) End(Ending::Hang, -1);  // no key will ever come
-    u16 head = Word(kbdHead);
-    SetWord(kbdHead, (u16)(head + 2 == kbdEnd ? kbdStart : head + 2));
+    while (!NextKey(base, &key, true)) {
+        if (events.empty()) End(Ending::Hang, -1);  // no key will ever come
+        AdvanceTo(events.front().at);
+    }
     return key;
 }
 
@@ -414,16 +492,63 @@ u32 Machine::Ticks() const {
     return (u32)(now * 1193182ull / 65536ull / 1000000ull);
 }
 
+static int DaysIn(int year, int month) {
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
+void Machine::AdvanceTo(unsigned long long moment) {
+    if (moment < elapsed) moment = elapsed;
+    now += moment - elapsed;
+    elapsed = moment;
+    while (now >= 24ull * 3600 * 1000000) {
+        now -= 24ull * 3600 * 1000000;
+        memory[0x470] = 1;  // the BIOS's midnight flag
+        if (++day > DaysIn(year, month)) {
+            day = 1;
+            if (++month > 12) {
+                month = 1;
+                year++;
+            }
+        }
+    }
+    SetWord(0x46C, (u16)Ticks());
+    SetWord(0x46E, (u16)(Ticks() >> 16));
+    while (!events.empty() && events.front().at <= elapsed) {
+        Event e = events.front();
+        events.erase(events.begin());
+        Happen(e);
+    }
+    if (elapsed - runStart > budget) End(Ending::Hang, -1);
+}
+
 void Machine::SetTime(int hour, int minute, int second, int hundredths) {
     now = (((hour * 60ull + minute) * 60 + second) * 100 + hundredths) * 10000;
-    Poll();
-    now -= pollStep;
+    SetWord(0x46C, (u16)Ticks());
+    SetWord(0x46E, (u16)(Ticks() >> 16));
 }
 
 void Machine::Poll() {
-    now += pollStep;
-    SetWord(0x46C, (u16)Ticks());
-    SetWord(0x46E, (u16)(Ticks() >> 16));
+    emptyPeeks = 0;
+    AdvanceTo(elapsed + pollStep);
+}
+
+// Time passes while a program idles.  A program that waits polls many times
+// a second; the simulation lets it look once early in each second and once
+// more at the next event or the start of the next second, whichever comes
+// first, so that a wait of hours takes a moment and still sees every second.
+// With a key or a break waiting to be noticed, no time is skipped.
+void Machine::Idle() {
+    emptyPeeks = 0;
+    const unsigned long long second = 1000000;
+    unsigned long long target = elapsed + pollStep;
+    u16 key;
+    bool ready = breakSeen || NextKey(0x10, &key, false);
+    if (!ready && now / second == idleSecond) target = elapsed + (second - now % second);
+    if (!events.empty() && events.front().at < target) target = events.front().at;
+    AdvanceTo(target);
+    idleSecond = now / second;
 }
 
 void Machine::Out(u16 port, u8 value) {

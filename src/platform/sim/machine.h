@@ -17,6 +17,9 @@
 
 namespace sim {
 
+class Machine;
+extern Machine* current;  // the machine that the platform calls talk to
+
 // Who runs the batch file, and how the prefixes name each other.
 enum class Layout {
     CommandCom,           // the primary COMMAND.COM runs the batch file
@@ -50,7 +53,7 @@ struct Config {
     u8 screenRows = 25;
 };
 
-enum class Ending { Exit, OldDosExit, Hang };
+enum class Ending { Exit, OldDosExit, Break, Hang };
 
 struct ProcessInfo {
     u16 prefix = 0;
@@ -67,9 +70,16 @@ public:
     // Runs with exactly this command tail (without its CR).
     int RunTail(const std::string& tail);
     // Sets up RUK's program prefix for this tail and fresh run state, so that
-    // a test can call the core's routines directly (ones that do not end
-    // the process).
+    // a test can call the core's routines directly, through Call, which
+    // returns false when the routine ended the run.
     void Prepare(const std::string& tail);
+    template <class F>
+    bool Call(F body) {
+        current = this;
+        if (setjmp(jump) != 0) return false;
+        body();
+        return true;
+    }
 
     // --- what a run left behind ---
     int exitCode = -1;
@@ -121,13 +131,23 @@ public:
     void WriteHandle(u16 handle, const u8* data, u16 count, u16* error);
     bool ReadStdin(u8* c);
 
-    // Keyboard: the BIOS buffer at 0040:001Eh, and keys still to be typed.
+    // Keyboard: the BIOS buffer at 0040:001Eh (15 keys); keys the user
+    // types as soon as a program finds the buffer empty; and keys and
+    // Ctrl-Breaks at moments of the clock.
     std::deque<u16> typing;
-    void Type(const std::string& text);  // characters, Enter for '\r'
+    void Type(const std::string& text);  // by KeyOf: '\r' is Enter, '\x1b' Esc
     void TypeKey(u16 key) { typing.push_back(key); }
+    void PressAfter(double seconds, u16 key);  // from the present moment
+    void CtrlBreakAfter(double seconds);
     bool StoreKey(u16 key);  // into the BIOS buffer; false when full
-    bool KeyWaiting(u16* key);
-    u16 TakeKey();  // waits: types the next key, or hangs the run
+    bool NextKey(u8 base, u16* key, bool take);
+    u16 ReadKey(u8 base);    // function 00h or 10h: waits
+    bool PeekKey(u8 base, u16* key);
+    void FlushKeys();
+    u16 TakeKey() { return ReadKey(0); }
+    bool breakSeen = false;     // RUK's own Ctrl-Break handler ran
+    bool breakPending = false;  // DOS's handler ran: DOS breaks at its next check
+    u32 breakHandler = 0;       // where RUK's handler lives
 
     // Screen, page 0 at B800:0000.
     u8 rows;
@@ -146,9 +166,14 @@ public:
     u8 month = 12, day = 21;
     unsigned long long now = 8ull * 3600 * 1000000;
     void SetTime(int hour, int minute, int second, int hundredths);
-    unsigned long long pollStep = 1000;
+    unsigned long long pollStep = 1000;  // what one look at the clock or keyboard takes
     u32 Ticks() const;
-    void Poll();
+    void Poll();                         // a call that reads the clock or a status
+    void AdvanceTo(unsigned long long moment);
+    void Idle();                         // the time slice given away: on to the next event
+    unsigned long long elapsed = 0;      // since the machine was made
+    unsigned long long runStart = 0;
+    unsigned long long budget = 100ull * 3600 * 1000000;  // a run that waits longer hangs
 
     // Speaker: timer channel 2 and the gate at port 61h.
     u8 port61 = 0;
@@ -161,15 +186,22 @@ public:
     [[noreturn]] void End(Ending how, int code);
 
 private:
+    struct Event {
+        unsigned long long at;  // elapsed time at which it happens
+        u16 key;
+        bool ctrlBreak;
+    };
+    std::vector<Event> events;  // in order of time
+    void Schedule(double seconds, u16 key, bool ctrlBreak);
+    void Happen(const Event& e);
+    int emptyPeeks = 0;  // looks at an empty keyboard since the last other call
+    unsigned long long idleSecond = ~0ull;  // the second of the clock of the last idle call
     u16 nextBlock = 0x0100;
     u16 Allocate(u16 paragraphs, u16 owner, const char* name, bool last = false);
     u16 MakeEnvironment(const std::vector<std::string>& strings, u16 size, u16 owner);
     void MakePrefix(u16 segment, u16 parent, u16 environment, u16 breakSegment);
     std::jmp_buf jump;
 };
-
-// The machine that the platform calls talk to during Run.
-extern Machine* current;
 
 }  // namespace sim
 

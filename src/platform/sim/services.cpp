@@ -87,10 +87,7 @@ void DosBufferedInput(u8* buffer) {
     DosDisplayChar('\r');
 }
 
-void DosFlushKeyboard() {
-    sim::Machine& m = M();
-    m.SetWord(0x41A, m.Word(0x41C));
-}
+void DosFlushKeyboard() { M().FlushKeys(); }
 
 u32 DosGetVector(u8 vector) {
     return (u32)M().Word(vector * 4u + 2) << 16 | M().Word(vector * 4u);
@@ -157,9 +154,45 @@ void VideoTeletype(u8 c) { M().Teletype(c); }
 // --- timer and ports -------------------------------------------------------------
 
 u32 BiosTicks() {
-    M().Poll();
+    M().Poll();  // each look at the clock takes a moment
     return M().Ticks();
 }
 
 u8 PortIn(u16 port) { return M().In(port); }
 void PortOut(u16 port, u8 value) { M().Out(port, value); }
+
+// --- keyboard, idle time and the Ctrl-Break hook ----------------------------------
+
+u16 KeyboardRead(u8 base) { return M().ReadKey(base); }
+bool KeyboardPeek(u8 base, u16* key) { return M().PeekKey(base, key); }
+bool KeyboardStore(u16 key) { return M().StoreKey(key); }
+void ReleaseTimeSlice() { M().Idle(); }
+u32 BreakHandler() { return M().breakHandler; }
+bool BreakSeen() { return M().breakSeen; }
+
+// DOS looks at the keyboard: a Ctrl-C there, or a break its own Ctrl-Break
+// handler noted, runs its break handling, which ends the program.
+void DosCheckInput() {
+    sim::Machine& m = M();
+    m.Poll();
+    u16 key;
+    if (m.NextKey(0, &key, false) && Low(key) == 3) {
+        m.NextKey(0, &key, true);
+        m.End(sim::Ending::Break, -1);
+    }
+    if (m.breakPending) m.End(sim::Ending::Break, -1);
+}
+
+void DosSetVector(u8 vector, u32 address) {
+    M().SetWord(vector * 4u, (u16)address);
+    M().SetWord(vector * 4u + 2, (u16)(address >> 16));
+}
+
+u32 DosGetTime() {
+    sim::Machine& m = M();
+    m.Poll();
+    unsigned long long hundredths = m.now / 10000;
+    u32 h = (u32)(hundredths / 360000), mi = (u32)(hundredths / 6000 % 60);
+    u32 s = (u32)(hundredths / 100 % 60), hh = (u32)(hundredths % 100);
+    return h << 24 | mi << 16 | s << 8 | hh;
+}

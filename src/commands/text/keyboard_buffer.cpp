@@ -1,0 +1,49 @@
+// U types ahead for the next program through the BIOS keyboard buffer; UE
+// reads, tests or sets the Scroll, Num and Caps Lock states.
+#include "core/command_line.h"
+#include "core/commands.h"
+#include "core/output.h"
+#include "core/result.h"
+#include "platform/platform.h"
+
+static const u8 lockBits = 0x70;  // Scroll Lock 10h, Num Lock 20h, Caps Lock 40h
+
+// A key number: 1 to 255 a character; from 256 on, the number less 255 is
+// the character times 256 plus the scan code.
+static u16 KeyWord(u16 n) {
+    if (n < 256) return n;
+    n = (u16)(n - 255);
+    return Word(Low(n), High(n));
+}
+
+static u16 LockKeys() {
+    u8 flags = PeekByte(0x40, 0x17);
+    u8 locks = flags & lockBits;
+    u16 value = locks;
+    if (line.secondLen != 0) {
+        u16 mask = SecondArgumentNumber();
+        if (mask != 0) value = locks & mask;
+    } else {
+        PokeByte(0x40, 0x17, (u8)((flags & ~lockBits) | (line.sw.wait & lockBits)));
+    }
+    return SetResultNumber(value);
+}
+
+u16 KeyboardBuffer() {
+    if (line.eModifier) return LockKeys();
+    u8 count = 0;
+    for (u16 i = 0; i < line.quotedLen; i++) {
+        if (!KeyboardStore(prefix[line.quotedPos + i])) {
+            SoundSignal();
+            return count;
+        }
+        count++;
+    }
+    const u16 numbers[2] = {SecondArgumentNumber(), line.sw.wait};
+    for (u16 n : numbers) {
+        if (n == 0) continue;
+        if (KeyboardStore(KeyWord(n))) count++;
+        else SoundSignal();
+    }
+    return count;
+}

@@ -1,0 +1,86 @@
+// Reading keys: straight from the BIOS (never standard input), giving idle
+// time away while waiting, with Ctrl-Break kept from DOS under /C and an
+// optional limit in seconds (/W) with a countdown of the last ten (/K).
+#include "console/keys.h"
+
+#include "console/prompt.h"
+#include "core/command_line.h"
+#include "core/output.h"
+#include "platform/platform.h"
+
+u16 PollKey(bool read) {
+    ReleaseTimeSlice();
+    u8 base = line.sw.keyBase;
+    u16 key;
+    if (Local(BreakAllowed)) {
+        for (;;) {
+            bool waiting = KeyboardPeek(base, &key);
+            if (waiting && (Low(key) == 3 || key == 0)) {
+                // Ctrl-C or Ctrl-Break: DOS's break handling takes over.
+                ScreenNewLine();
+                DosCheckInput();
+                break;
+            }
+            if (waiting || !read) break;
+        }
+    }
+    if (read) return KeyboardRead(base);
+    return KeyboardPeek(base, &key) ? key : 0;
+}
+
+static u32 savedBreakVector;
+
+void HookBreak() {
+    if (Local(BreakAllowed)) return;
+    savedBreakVector = DosGetVector(0x1B);
+    DosSetVector(0x1B, BreakHandler());
+}
+
+void UnhookBreak() {
+    if (Local(BreakAllowed)) return;
+    DosSetVector(0x1B, savedBreakVector);
+}
+
+u16 ReadKey() {
+    HookBreak();
+    u16 key = PollKey(true);
+    UnhookBreak();
+    return key;
+}
+
+// The countdown: a character and a backspace on standard error.
+static void ShowCountdown(u8 c) {
+    u8 text[2] = {c, '\b'};
+    WriteStdErr(text, 2);
+}
+
+// Seconds are counted from the start of the hour seen last; every change of
+// the hour, midnight included, takes 3600 off the deadline.
+u16 TimedReadKey() {
+    HookBreak();
+    u32 time = DosGetTime();
+    u8 lastHour = (u8)(time >> 24);
+    u32 deadline = ((time >> 16) & 0xFF) * 60 + ((time >> 8) & 0xFF) + line.sw.wait;
+    line.sw.wait = 0;
+    u16 key = 0;
+    for (;;) {
+        if (PollKey(false) != 0) {
+            key = PollKey(true);
+            break;
+        }
+        if (BreakSeen()) break;
+        time = DosGetTime();
+        u8 hour = (u8)(time >> 24);
+        if (hour != lastHour) {
+            lastHour = hour;
+            if (deadline <= 3600) break;
+            deadline -= 3600;
+        }
+        u32 now = ((time >> 16) & 0xFF) * 60 + ((time >> 8) & 0xFF);
+        if (now >= deadline) break;
+        if (Local(Countdown) && deadline - now <= 10) ShowCountdown((u8)('0' + deadline - now - 1));
+    }
+    if (Local(Countdown)) ShowCountdown('*');
+    UnhookBreak();
+    return key;
+}

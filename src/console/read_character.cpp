@@ -1,0 +1,93 @@
+// One key as the answer: C, I and N, and the wait that H, W and the help
+// pager run.  The key becomes the one-character result and its code the
+// exit code; keys a batch file cannot test easily come as surrogates.
+#include "console/keys.h"
+#include "console/prompt.h"
+#include "core/command_line.h"
+#include "core/commands.h"
+#include "core/output.h"
+#include "core/result.h"
+#include "platform/platform.h"
+
+static u8 Surrogate(u8 c) {
+    switch (c) {
+    case '\r': return '}';
+    case ' ': return 0xFF;
+    case 0x1B: return '~';
+    default: return c;
+    }
+}
+
+static bool Allowed(u8 code) {
+    if (line.secondPos == 0 || line.secondLen == 0) return true;
+    for (u16 i = 0; i < line.secondLen; i++)
+        if (FoldKey(prefix[line.secondPos + i]) == code) return true;
+    return false;
+}
+
+u8 FilterKey(u16 key) {
+    u8 echo = 0;
+    u8 code;
+    if (Low(key) == 0) {
+        // An extended key counts as its scan code plus 100, from 128 to 250.
+        code = (u8)(High(key) + 100);
+        if (!Local(ExtendedKeys) || code < 128 || code > 250) code = 0;
+    } else {
+        echo = Surrogate(Low(key));
+        code = FoldKey(echo);
+    }
+    if (code == 0 || !Allowed(code)) {
+        SoundSignal();
+        return 0;
+    }
+    if (!line.eModifier && code < 0x7B) {
+        DosDisplayChar(echo);
+        ScreenEcho(echo);
+    }
+    resultStart[0] = code;
+    result.length = 1;
+    return code;
+}
+
+u16 ReadCharacter() {
+    ShowPrompt();
+    if (line.sw.wait == 0xFFFF) line.eModifier = 1;
+    if (line.sw.wait == 0xFFFF || line.letters[0] == 'I') {
+        // Is a key waiting?  Under the E modifier it is taken.
+        u8 code = 0;
+        u16 key = PollKey(false);
+        if (key != 0) {
+            if (line.eModifier) PollKey(true);
+            code = FilterKey(key);
+        }
+        if (line.quotedLen != 0) ScreenNewLine();
+        return code;
+    }
+    u16 saved = line.sw.wait;
+    u16 key;
+    for (;;) {
+        if (line.sw.wait == 0) {
+            key = ReadKey();
+        } else if ((key = TimedReadKey()) == 0) {
+            ScreenNewLine();
+            return 0;
+        }
+        u8 code;
+        while ((code = FilterKey(key)) == 0 && !Global(RestartWait)) key = ReadKey();
+        if (code != 0) {
+            ScreenNewLine();
+            return code;
+        }
+        line.sw.wait = saved;  // /I: a refused key starts the wait again
+    }
+}
+
+u16 AnswerYesNo() {
+    WValueFromArgument();
+    static const u8 yesNo[4] = {'Y', 'N', '~', '}'};
+    for (u8 i = 0; i < 4; i++) prefix[0x60 + i] = yesNo[i];
+    line.secondPos = 0x60;
+    line.secondLen = 4;
+    line.sw.local &= (u8)~ExtendedKeys;
+    return ReadCharacter();
+}

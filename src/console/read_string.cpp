@@ -1,0 +1,119 @@
+// S: a line typed by the user, with Backspace, a length limit and an
+// optional pattern that says, position by position, what may be typed.
+#include "console/keys.h"
+#include "console/prompt.h"
+#include "core/command_line.h"
+#include "core/commands.h"
+#include "core/output.h"
+#include "core/result.h"
+#include "platform/platform.h"
+
+static bool IsDigit(u8 c) { return c >= '0' && c <= '9'; }
+
+// The character to store for c (20h to 7Fh) at a position whose pattern
+// byte is p, or 0 when c does not fit there.
+u8 MatchPattern(u8 c, u8 p) {
+    if (c == p) return c;
+    switch (p) {
+    case 't': return c;
+    case 'T': return FoldKey(c);
+    case 'a': case 'A': case 'z': case 'Z': {
+        bool upper = p == 'A' || p == 'Z';
+        if (c >= 'A' && c <= 'Z') return c;
+        if (c >= 'a' && c <= 'z') return upper ? (u8)(c - 'a' + 'A') : c;
+        if (c < 'A' && (p == 'z' || p == 'Z') && IsDigit(c)) return c;
+        return 0;
+    }
+    case '9': return IsDigit(c) ? c : 0;
+    case 0xFF: return c == ' ' ? 0xFF : 0;
+    default: return 0;
+    }
+}
+
+u16 ReadString() {
+    ShowPrompt();
+    const u8* pattern = line.secondLen != 0 ? prefix + line.secondPos : nullptr;
+    u8 limit = pattern ? (u8)line.secondLen : 255;
+    u8 count = 0;
+    u16 exitCode = 0;
+    line.sw.keyBase = 0;
+    u16 key;
+    if (line.sw.wait == 0) {
+        key = ReadKey();
+    } else if ((key = TimedReadKey()) == 0) {
+        SoundSignal();
+        goto end;
+    }
+    for (;; key = ReadKey()) {
+        u8 c = Low(key);
+        u8 code = 0;
+        if (count == limit && c != '\r' && c != '\b') {
+            SoundSignal();  // full: only Enter and Backspace are taken
+            continue;
+        }
+        if (c == '\r') {
+            result.length = count;
+            exitCode = TrimResult();
+            if (exitCode != 0) goto end;
+            if (!Local(ExtendedKeys)) goto end;
+            code = '}';
+        } else if (c == '\b') {
+            if (count != 0) {
+                count--;
+                if (line.sw.output & EchoOnScreen) {
+                    ScreenEcho('\b');
+                } else {
+                    DosDisplayChar('\b');
+                    DosDisplayChar(' ');
+                    DosDisplayChar('\b');
+                }
+            }
+            continue;
+        } else if (c == 0x1B) {
+            if (Local(ExtendedKeys)) {
+                code = '~';
+            } else if (!Local(BreakAllowed)) {
+                SoundSignal();
+                continue;
+            } else {
+                goto end;
+            }
+        } else if (c >= 0x20 && c <= 0x7F) {
+            if (pattern && (c = MatchPattern(c, pattern[count])) == 0) {
+                SoundSignal();
+                continue;
+            }
+            result.text[count++] = c;
+            u8 echo = line.eModifier ? '.' : c;
+            DosDisplayChar(echo);
+            ScreenEcho(echo);
+            continue;
+        } else if (Local(SpecialKeys)) {
+            u8 scan = High(key);
+            if (Local(KeepText) && c == '\t') code = 9;
+            else if (Local(KeepText) && scan == 0x0F) code = 15;
+            else if (scan >= 0x3B && scan <= 0x44) code = (u8)(scan + 100);
+            if (code == 0) {
+                SoundSignal();
+                continue;
+            }
+            result.length = count;
+            TrimResult();
+        } else {
+            SoundSignal();
+            continue;
+        }
+        // A coded ending: the code is the exit code; without /Y it is also
+        // the one-character result.
+        if (!Local(KeepText)) {
+            ResetResultStart();
+            result.text[0] = code;
+            result.length = 1;
+        }
+        exitCode = code;
+        goto end;
+    }
+end:
+    ScreenNewLine();
+    return exitCode;
+}
