@@ -6,7 +6,7 @@ find_program(DOS_LD NAMES ld REQUIRED)
 find_program(DOS_OBJCOPY NAMES objcopy REQUIRED)
 
 set(DOS_CXX_FLAGS
-  -m16 -march=i386 -mregparm=3 -Os -std=c++17
+  -m16 -march=i386 -mregparm=3 -Os -std=c++17 -fomit-frame-pointer -mpreferred-stack-boundary=2
   -ffreestanding -fno-exceptions -fno-rtti -nostdlib
   -fno-pic -fno-asynchronous-unwind-tables -fno-threadsafe-statics
   -fno-use-cxa-atexit -fno-stack-protector -fno-delete-null-pointer-checks

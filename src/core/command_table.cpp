@@ -13,13 +13,32 @@ struct CommandEntry {
 };
 
 static const CommandEntry commandTable[] = {
-    {'B', NotBuiltYet}, {'C', ReadCharacter}, {'S', ReadString},     {'I', ReadCharacter},
-    {'V', NotBuiltYet}, {'D', NotBuiltYet}, {'M', NotBuiltYet},       {'E', EnvironmentSpace},
-    {'K', NotBuiltYet}, {'F', NotBuiltYet}, {'P', NotBuiltYet},       {'4', NotBuiltYet},
-    {'7', NotBuiltYet}, {'A', NotBuiltYet}, {'Y', NotBuiltYet},       {'N', AnswerYesNo},
-    {'Q', NotBuiltYet}, {'L', NotBuiltYet}, {'W', NotBuiltYet},       {'H', NotBuiltYet},
-    {'Z', PutString},   {'U', KeyboardBuffer}, {'R', NotBuiltYet},       {'#', NotBuiltYet},
-    {'X', NotBuiltYet}, {'T', NotBuiltYet},
+    {'B', NotBuiltYet},       // B, BE blank screen; BR break flag
+    {'C', ReadCharacter},     // C, CE read one character
+    {'S', ReadString},        // S, SE read a string
+    {'I', ReadCharacter},     // I, IE key waiting
+    {'V', NotBuiltYet},       // V, VE video mode and border; VC cursor
+    {'D', NotBuiltYet},       // D, DE DOS version; DV DESQview version
+    {'M', NotBuiltYet},       // M, ME memory
+    {'E', EnvironmentSpace},  // E, EE environment space left
+    {'K', NotBuiltYet},       // K, KE disk free space
+    {'F', NotBuiltYet},       // F, FE file size or date; FP full path
+    {'P', NotBuiltYet},       // P, PE printer
+    {'4', NotBuiltYet},       // 4 4DOS version; 4E Windows
+    {'7', NotBuiltYet},       // 7, 7E coprocessor and processor
+    {'A', NotBuiltYet},       // A, AE ANSI driver and machine model
+    {'Y', NotBuiltYet},       // Y current directory; YE current or boot drive
+    {'N', AnswerYesNo},       // N, NE yes or no
+    {'Q', NotBuiltYet},       // Q, QE disk capacity
+    {'L', NotBuiltYet},       // L, LE volume label
+    {'W', NotBuiltYet},       // W, WE warm or cold restart
+    {'H', NotBuiltYet},       // H, HE date and time
+    {'Z', PutString},         // Z put string; ZE standard input
+    {'U', KeyboardBuffer},    // U, UE keyboard buffer and lock keys
+    {'R', NotBuiltYet},       // R arithmetic
+    {'#', NotBuiltYet},       // #, #E in-string search
+    {'X', NotBuiltYet},       // X, XE program execution
+    {'T', NotBuiltYet},       // T, TE moving text
 };
 
 CommandHandler LookUpCommand(u8 letter) {

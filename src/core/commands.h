@@ -8,12 +8,23 @@
 
 typedef u16 (*CommandHandler)();
 
-u16 AnswerYesNo();       // N
+// Invocation and console.
 u16 EnvironmentSpace();  // E
-u16 KeyboardBuffer();    // U, UE
-u16 PutString();         // Z, ZE
 u16 ReadCharacter();     // C, I
+u16 AnswerYesNo();       // N
 u16 ReadString();        // S
+
+// Text and numbers.
+u16 PutString();         // Z, ZE
+u16 KeyboardBuffer();    // U, UE
+
+// Date and time.
+
+// Screen.
+
+// Disks, files and programs.
+
+// System queries.
 
 [[noreturn]] void FailInvalidCommand();
 [[noreturn]] void ShowHelp();

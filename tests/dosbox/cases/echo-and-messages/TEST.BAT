@@ -36,9 +36,9 @@ RUK G
 call EL.BAT unknown
 echo [%RUK%]>>OUT.TXT
 
-rem a command still to be built: drop this once C reads a key
+rem a command still to be built: drop this once B clears the screen
 cls
-RUK C "x"
+RUK B "x"
 call EL.BAT not-built
 SCRDUMP OUT.TXT
 echo [%RUK%]>>OUT.TXT
