@@ -44,6 +44,14 @@ u16 DosOpen(const char* name, u8 mode, u16* handle);          // 3Dh
 u16 DosSeek(u16 handle, u8 method, u32 offset, u32* position); // 42h
 u16 DosWrite(u16 handle, const void* data, u16 count);        // 40h
 
+// --- DOS date, time and country --------------------------------------------
+//     (the date and time commands)
+
+
+// --- DOS files, directories, drives and disks; programs ---------------------
+//     (the disk, file and program commands)
+
+
 // --- BIOS video (interrupt 10h), display page 0 ----------------------------
 
 void VideoSetCursor(u8 row, u8 column);          // 02h
@@ -52,6 +60,14 @@ u16 VideoReadCell();                             // 08h: attribute high
 void VideoWriteCell(u8 c, u8 attribute, u16 n);  // 09h
 void VideoWriteChar(u8 c, u16 n);                // 0Ah
 void VideoTeletype(u8 c);                        // 0Eh
+
+// --- video settings, character sets, the Ctrl-Break flag --------------------
+//     (the screen commands and the help screens)
+
+
+// --- system queries: memory, printer, versions, processor, restart ----------
+//     (the system commands)
+
 
 // --- BIOS keyboard (interrupt 16h); base 00h standard, 10h enhanced --------
 

@@ -175,6 +175,18 @@ public:
     unsigned long long runStart = 0;
     unsigned long long budget = 100ull * 3600 * 1000000;  // a run that waits longer hangs
 
+    // --- date, time and country (the date and time commands) ---
+
+
+    // --- files, drives, disks and programs (the disk, file and program commands) ---
+
+
+    // --- video settings (the screen commands and the help screens) ---
+
+
+    // --- system (memory, printer, versions, processor, restart) ---
+
+
     // Speaker: timer channel 2 and the gate at port 61h.
     u8 port61 = 0;
     u16 timerCount = 0;
