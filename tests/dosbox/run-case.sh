@@ -121,4 +121,8 @@ sed 's/\r$//' "$out" | cat -v >"$scratch/actual.txt"
 if ! diff -u --label expected --label actual "$case_dir/expected.txt" "$scratch/actual.txt"; then
     fail "OUT.TXT differs from expected.txt (scratch folder: $scratch)"
 fi
+# A case may check more than OUT.TXT, such as how long DOSBox took.
+if [ -f "$case_dir/check.sh" ]; then
+    bash "$case_dir/check.sh" "$drive" || fail "check.sh failed (scratch folder: $scratch)"
+fi
 echo "ok: $(basename "$case_dir")"
