@@ -11,7 +11,7 @@ RUK UE /W32
 call EL.BAT set-num
 echo [%RUK%]>>OUT.TXT
 rem an empty argument is no argument: '' sets the locks from /W, here all
-em off, like /W with no number; then Num Lock goes on again
+rem off, like /W with no number; then Num Lock goes on again
 RUK UE ''
 call EL.BAT empty-mask
 echo [%RUK%]>>OUT.TXT
