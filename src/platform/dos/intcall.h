@@ -19,6 +19,13 @@ void InitRegs(Regs* r);
 // Raises the interrupt with r and leaves the outcome in r.
 inline void Interrupt(u8 vector, Regs* r) { intcall(vector, r, r); }
 
+// Raises an interrupt with AX, BX, CX and DX (DS and ES on RUK's segment,
+// the rest zero) and returns what the handler left, in one shared record.
+Regs& Raise(u8 vector, u16 ax, u16 bx = 0, u16 cx = 0, u16 dx = 0);
+inline Regs& Dos(u16 ax, u16 dx = 0) { return Raise(0x21, ax, 0, 0, dx); }
+
+inline u16 Near(const void* p) { return (u16)(u32)p; }
+
 // DOS: 0 on success, else the error code in AX.
 inline u16 DosError(const Regs& r) { return (r.flags & CarryFlag) ? r.ax : 0; }
 

@@ -2,14 +2,10 @@
 #include "platform/dos/intcall.h"
 #include "platform/platform.h"
 
-static u16 Near(const void* p) { return (u16)(u32)p; }
-
-// Raises an interrupt with AX, BX, CX and DX (DS and ES on RUK's segment,
-// the rest zero) and returns what the handler left.  Out of line, so that
-// each service costs only its call.
+// Out of line, so that each service costs only its call.
 static Regs regs;
 
-__attribute__((noinline)) static Regs& Raise(u8 vector, u16 ax, u16 bx, u16 cx, u16 dx) {
+__attribute__((noinline)) Regs& Raise(u8 vector, u16 ax, u16 bx, u16 cx, u16 dx) {
     InitRegs(&regs);
     regs.ax = ax;
     regs.bx = bx;
@@ -18,8 +14,6 @@ __attribute__((noinline)) static Regs& Raise(u8 vector, u16 ax, u16 bx, u16 cx, 
     intcall(vector, &regs, &regs);
     return regs;
 }
-
-static Regs& Dos(u16 ax, u16 dx = 0) { return Raise(0x21, ax, 0, 0, dx); }
 
 u16 DosVersion() { return Dos(0x3000).ax; }
 void DosDisplayChar(u8 c) { Dos(0x0200, c); }

@@ -1,0 +1,22 @@
+// The date and time builder that H uses, and F for a file's date.
+#ifndef RUK_COMMANDS_TIME_DATE_TIME_H
+#define RUK_COMMANDS_TIME_DATE_TIME_H
+
+#include "platform/types.h"
+
+// A date as DOS function 2Ah reports it: the full year, month 1 to 12, day
+// of the month 1 to 31.
+struct CalendarDate {
+    u16 year;
+    u8 month;
+    u8 day;
+};
+
+// Builds the components that code selects, in the country's order, into
+// the result string (E form) or as one number (plain form), and returns
+// the exit code.  The prefix text is the quoted argument when there is one.
+// The time components come from the system clock, or, when the command
+// letter is F, from packedTime (DOS directory format).
+u16 BuildDateTime(CalendarDate date, u16 code, u16 packedTime);
+
+#endif
