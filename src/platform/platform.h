@@ -32,6 +32,7 @@ void FarMoveDown(u16 segment, u16 to, u16 from, u16 count);
 // --- DOS (interrupt 21h) ---------------------------------------------------
 
 u16 DosVersion();                        // 30h: major in the low byte
+u16 DosTrueVersion();  // 3306h: major in the low byte; 0 where DOS lacks it
 void DosDisplayChar(u8 c);               // 02h
 void DosDisplayString(const char* text); // 09h: text ends with '$'
 void DosBufferedInput(u8* buffer);       // 0Ah: limit, count, characters

@@ -16,6 +16,11 @@ __attribute__((noinline)) Regs& Raise(u8 vector, u16 ax, u16 bx, u16 cx, u16 dx)
 }
 
 u16 DosVersion() { return Dos(0x3000).ax; }
+
+u16 DosTrueVersion() {
+    Regs& r = Dos(0x3306);  // BX stays 0 where the call is unknown
+    return (r.flags & CarryFlag) ? 0 : r.bx;
+}
 void DosDisplayChar(u8 c) { Dos(0x0200, c); }
 void DosDisplayString(const char* text) { Dos(0x0900, Near(text)); }
 void DosBufferedInput(u8* buffer) { Dos(0x0A00, Near(buffer)); }

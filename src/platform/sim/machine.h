@@ -112,7 +112,8 @@ public:
     u32 Linear(u16 segment, u16 offset) const { return ((u32)segment << 4) + offset; }
 
     // DOS
-    u8 dosMajor, dosMinor;
+    u8 dosMajor, dosMinor;              // what function 30h reports
+    u8 trueMajor = 0, trueMinor = 0;    // function 3306h; 0: a DOS without it
     std::map<std::string, File> files;  // by full upper-case name
     std::string currentDirectory = "C:\\";
     std::string AbsoluteName(const std::string& name) const;

@@ -41,6 +41,7 @@ void FarMoveDown(u16 segment, u16 to, u16 from, u16 count) {
 // --- DOS -----------------------------------------------------------------------
 
 u16 DosVersion() { return Word(M().dosMinor, M().dosMajor); }
+u16 DosTrueVersion() { return Word(M().trueMinor, M().trueMajor); }
 
 void DosDisplayChar(u8 c) {
     u16 error;
