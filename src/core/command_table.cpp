@@ -32,7 +32,7 @@ static const CommandEntry commandTable[] = {
     {'Q', NotBuiltYet},       // Q, QE disk capacity
     {'L', NotBuiltYet},       // L, LE volume label
     {'W', NotBuiltYet},       // W, WE warm or cold restart
-    {'H', NotBuiltYet},       // H, HE date and time
+    {'H', DateAndTime},       // H, HE date and time
     {'Z', PutString},         // Z put string; ZE standard input
     {'U', KeyboardBuffer},    // U, UE keyboard buffer and lock keys
     {'R', Arithmetic},        // R arithmetic

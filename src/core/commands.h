@@ -21,6 +21,7 @@ u16 Arithmetic();        // R
 u16 SearchString();      // #, #E
 
 // Date and time.
+u16 DateAndTime();       // H, HE
 
 // Screen.
 
