@@ -97,6 +97,20 @@ TEST(DateTime, TextForm) {
     });
 }
 
+// The longest prefix text a command tail can hold, with the longest text
+// of components behind it.
+TEST(DateTime, LongestText) {
+    std::string prefix(113, 'p');
+    sim::Config config = Quiet();
+    config.environmentSize = 1024;
+    sim::Machine m(config);
+    ExampleMoment(m);
+    std::string tail = " HE \"" + prefix + "\" 127 /H";
+    ASSERT_EQ(tail.size(), 126u);
+    EXPECT_EQ(m.RunTail(tail), 1);
+    EXPECT_EQ(Var(m), prefix + " 6-0C-15-7E8  9:05:03");
+}
+
 TEST(DateTime, OneDigitComponents) {
     auto may5 = [](sim::Machine& m) { m.SetDate(2024, 5, 5); };
     CheckAll(

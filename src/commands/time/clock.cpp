@@ -21,8 +21,6 @@ u16 SecondsUntil(u16 timeOfDay) {
     return (u16)(minutes * 60 - (u8)(time >> 8));
 }
 
-static u16 PackedDate(CalendarDate d) { return (u16)((d.year - 1980) << 9 | d.month << 5 | d.day); }
-
 u16 DateAndTime() {
     if (line.sw.wait != 0) {
         if (Local(ExtendedKeys)) line.sw.wait = SecondsUntil(line.sw.wait);
@@ -38,22 +36,18 @@ u16 DateAndTime() {
     }
     u16 code = SecondArgumentNumber();
 
-    // The date and the time of one moment: read the date again after the
-    // time, and both again when midnight came between.
-    CalendarDate date;
+    // The date and the time of one moment: the date is read again after
+    // the time, and both again when midnight came between.
     u8 dayOfWeek;
-    u32 packed, time;
+    u32 date, time;
     do {
-        packed = DosGetDate(&dayOfWeek);
+        date = DosGetDate(&dayOfWeek);
         time = DosGetTime();
-    } while (DosGetDate(&dayOfWeek) != packed);
-    date.year = (u16)(packed >> 16);
-    date.month = (u8)(packed >> 8);
-    date.day = (u8)packed;
+    } while (DosGetDate(&dayOfWeek) != date);
 
     if (!Local(BreakAllowed)) {  // /C: the date packed as in a directory entry
-        SetResultNumber(PackedDate(date));
-        return date.day;
+        SetResultNumber((u16)(((date >> 16) - 1980) << 9 | (u8)(date >> 8) << 5 | (u8)date));
+        return (u8)date;  // the day
     }
     if (code == 0 || (code & 1)) AppendComponent(dayOfWeek, 0);
     return BuildDateTimeAt(date, code, time);

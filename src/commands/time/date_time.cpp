@@ -55,7 +55,7 @@ static const u16 componentBits[7] = {2, 4, 8 | 512, 16, 32, 64, 256};
 static const u16 dateOrders[3] = {1 | 0 << 3 | 2 << 6, 0 | 1 << 3 | 2 << 6, 2 | 1 << 3 | 0 << 6};
 static const u16 timeOrder = 3 | 4 << 3 | 5 << 6 | 6 << 9;
 
-u16 BuildDateTimeAt(CalendarDate date, u16 code, u32 time) {
+u16 BuildDateTimeAt(u32 date, u16 code, u32 time) {
     // What DOS leaves unfilled reads back as the initial setting.
     country = CountryFormat();
     country.dateSeparator = '-';
@@ -71,7 +71,8 @@ u16 BuildDateTimeAt(CalendarDate date, u16 code, u32 time) {
         if (v <= 2) country.dateOrder = v;
     }
 
-    u16 dateValues[3] = {date.day, date.month, code & 512 ? (u16)(date.year % 100) : date.year};
+    u16 year = (u16)(date >> 16);
+    u16 dateValues[3] = {(u8)date, (u8)(date >> 8), code & 512 ? (u16)(year % 100) : year};
     // The hundredths only in the plain form, where they come only when
     // nothing else does.
     if (line.eModifier) code &= (u16)~256;
@@ -100,7 +101,7 @@ u16 BuildDateTimeAt(CalendarDate date, u16 code, u32 time) {
         CopyToResult(0, prefixLength);
         result.length = (u8)(result.length + componentsLength);
         TrimResult();
-        exitCode = Low(countryCode);
+        exitCode = countryCode;  // its low byte
     }
     componentsLength = 0;
     appended = 0;
@@ -112,5 +113,5 @@ u16 BuildDateTime(CalendarDate date, u16 code, u16 packedTime) {
     u32 time = line.letters[0] == 'F'
                    ? (u32)(packedTime >> 11) << 24 | (u32)(packedTime >> 5 & 63) << 16 | (u32)(packedTime & 31) << 9
                    : DosGetTime();
-    return BuildDateTimeAt(date, code, time);
+    return BuildDateTimeAt((u32)date.year << 16 | date.month << 8 | date.day, code, time);
 }
