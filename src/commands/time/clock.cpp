@@ -25,7 +25,7 @@ u16 DateAndTime() {
     if (line.sw.wait != 0) {
         if (Local(ExtendedKeys)) line.sw.wait = SecondsUntil(line.sw.wait);
         if (line.sw.wait != 0) {
-            // Any key ends the wait: the code is no list of allowed keys.
+            // The code is no list of allowed keys for the wait.
             u16 codeLength = line.secondLen;
             line.secondLen = 0;
             ReadCharacter();

@@ -23,7 +23,7 @@ static CountryFormat country;
 // are formatted at its beginning, the components appended behind room for
 // the longest prefix text, which joins them in front at the end.  The
 // result string then begins where the prefix does.
-static u8* const components = result.text + 136;  // a tail holds under 128 characters
+static u8* const components = result.text + 136;  // a prefix text is under 128 characters
 static u8 componentsLength;  // at most 22
 static u8 appended;  // components so far; in the plain form the first ends the build
 static bool zeroFill;  // switched on by /S
@@ -101,7 +101,7 @@ u16 BuildDateTimeAt(u32 date, u16 code, u32 time) {
         CopyToResult(0, prefixLength);
         result.length = (u8)(result.length + componentsLength);
         TrimResult();
-        exitCode = countryCode;  // its low byte
+        exitCode = countryCode;  // whose low byte is the exit code
     }
     componentsLength = 0;
     appended = 0;
