@@ -32,11 +32,11 @@ static const CommandEntry commandTable[] = {
     {'Q', NotBuiltYet},       // Q, QE disk capacity
     {'L', NotBuiltYet},       // L, LE volume label
     {'W', NotBuiltYet},       // W, WE warm or cold restart
-    {'H', NotBuiltYet},       // H, HE date and time
+    {'H', DateAndTime},       // H, HE date and time
     {'Z', PutString},         // Z put string; ZE standard input
     {'U', KeyboardBuffer},    // U, UE keyboard buffer and lock keys
-    {'R', NotBuiltYet},       // R arithmetic
-    {'#', NotBuiltYet},       // #, #E in-string search
+    {'R', Arithmetic},        // R arithmetic
+    {'#', SearchString},      // #, #E in-string search
     {'X', NotBuiltYet},       // X, XE program execution
     {'T', NotBuiltYet},       // T, TE moving text
 };

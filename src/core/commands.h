@@ -17,8 +17,11 @@ u16 ReadString();        // S
 // Text and numbers.
 u16 PutString();         // Z, ZE
 u16 KeyboardBuffer();    // U, UE
+u16 Arithmetic();        // R
+u16 SearchString();      // #, #E
 
 // Date and time.
+u16 DateAndTime();       // H, HE
 
 // Screen.
 

@@ -48,6 +48,12 @@ u16 DosWrite(u16 handle, const void* data, u16 count);        // 40h
 // --- DOS date, time and country --------------------------------------------
 //     (the date and time commands)
 
+// 2Ah: the year high, month and day in the low word; *dayOfWeek 0 = Sunday.
+u32 DosGetDate(u8* dayOfWeek);
+// 3800h: the current country's information into a 34-byte buffer, which a
+// DOS that knows no country leaves as it was; returns the country code (BX),
+// 0 where DOS reports none.
+u16 DosCountryInfo(u8* buffer);
 
 // --- DOS files, directories, drives and disks; programs ---------------------
 //     (the disk, file and program commands)

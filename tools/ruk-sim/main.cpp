@@ -42,6 +42,10 @@ static const char usage[] =
     "                       written back)\n"
     "  --date YYYY-MM-DD    the date (default 2024-12-21)\n"
     "  --time HH:MM:SS[.hh] the time (default 08:00:00)\n"
+    "  --country ORDER,DATESEP,TIMESEP,CODE  what DOS reports for the country:\n"
+    "                       date order (0 m-d-y, 1 d-m-y, 2 y-m-d), the separators\n"
+    "                       (one character each, empty for none) and the country\n"
+    "                       code (default 0,-,:,1); none: a DOS that reports nothing\n"
     "  --dos X.Y            the DOS version (default 5.0)\n"
     "  --runs N             run the same command N times (default 1)\n"
     "  --tail TEXT          the exact command tail instead of the arguments\n";
@@ -149,6 +153,7 @@ static void SaveFolder(const sim::Machine& m, const fs::path& folder) {
 
 int main(int argc, char** argv) {
     sim::Config config;
+    sim::Machine::Country country;
     bool envGiven = false, masterGiven = false, layoutGiven = false;
     std::string keys, tail, folder, date, time;
     std::vector<u16> namedKeys, storedKeys;
@@ -217,6 +222,23 @@ int main(int argc, char** argv) {
             date = value();
         } else if (a == "--time") {
             time = value();
+        } else if (a == "--country") {
+            std::string v = value();
+            if (v == "none") {
+                country.reported = false;
+                continue;
+            }
+            std::vector<std::string> f(1);
+            for (char c : v) {
+                if (c == ',' && f.size() < 4) f.emplace_back();
+                else f.back() += c;
+            }
+            if (f.size() != 4 || f[0].empty() || f[1].size() > 1 || f[2].size() > 1 || f[3].empty())
+                Fail("--country wants ORDER,DATESEP,TIMESEP,CODE or none");
+            country.dateOrder = (u16)atoi(f[0].c_str());
+            country.dateSeparator = f[1].empty() ? 0 : (u8)f[1][0];
+            country.timeSeparator = f[2].empty() ? 0 : (u8)f[2][0];
+            country.code = (u16)atoi(f[3].c_str());
         } else if (a == "--dos") {
             std::string v = value();
             config.dosMajor = (u8)atoi(v.c_str());
@@ -239,6 +261,7 @@ int main(int argc, char** argv) {
     if (masterGiven && !layoutGiven) config.layout = sim::Layout::CommandComSecondary;
 
     sim::Machine m(config);
+    m.country = country;
     if (!folder.empty()) {
         if (!fs::is_directory(folder)) Fail("no such folder " + folder);
         LoadFolder(m, folder);

@@ -177,7 +177,21 @@ public:
     unsigned long long budget = 100ull * 3600 * 1000000;  // a run that waits longer hangs
 
     // --- date, time and country (the date and time commands) ---
-
+    // The day of week of the date above (0 = Sunday), which DOS works out
+    // from the date, so it follows any date a test sets.
+    u8 DayOfWeek() const;
+    void SetDate(int year, int month, int day);
+    // What function 3800h reports: date order (0 month-day-year, 1
+    // day-month-year, 2 year-month-day), the first characters of the
+    // separator strings (0: an empty string) and the country code.  A DOS
+    // without country information fills nothing and leaves BX alone.
+    struct Country {
+        bool reported = true;
+        u16 dateOrder = 0;
+        u8 dateSeparator = '-';
+        u8 timeSeparator = ':';
+        u16 code = 1;
+    } country;
 
     // --- files, drives, disks and programs (the disk, file and program commands) ---
 
