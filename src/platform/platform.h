@@ -69,6 +69,29 @@ void VideoTeletype(u8 c);                        // 0Eh
 // --- system queries: memory, printer, versions, processor, restart ----------
 //     (the system commands)
 
+u16 BiosMemorySize();      // 12h: conventional memory in kilobytes
+u16 EquipmentList();       // 11h: the equipment word
+// CMOS locations 18h (high byte) and 17h (low byte), read through ports 70h
+// and 71h with interrupts disabled: the setup's extended memory in kilobytes.
+u16 CmosExtendedMemory();
+u8 PrinterStatus(u8 function);  // 17h function 01h (initialise) or 02h, printer 0
+// Versions with the major number in the low byte, 0 where nothing answers:
+// DOS 2B01h with 'DESQ' in CX and DX (AL FFh: no DESQview); multiplex D44Dh
+// with BX preset 0 (AX 44DDh: 4DOS is there).
+u16 DesqviewVersion();
+u16 FourDosVersion();
+u8 WindowsModeCheck(u16 function);  // multiplex 4680h or 1600h: AL
+// Multiplex 1605h or 1606h with the flags word in DX and the version word
+// in DI, CX and the pointers ES:BX and DS:SI zero: returns CX.
+u16 WindowsBroadcast(u16 function, u16 flags, u16 version);
+// DOS 06h (or 0C06h, flush first) with DL = FFh, without waiting: 100h plus
+// the character when one came, else 0.
+u16 DosDirectInput(bool flushFirst);
+u8 ShiftProbe();   // the byte 1 shifted left by a count of 32
+u16 FlagsProbe();  // the flags word read back after loading it with bit 14 set
+// DOS 0Dh (disk buffers written out), then the jump to F000:FFF0h.
+[[noreturn]] void RestartMachine();
+
 
 // --- BIOS keyboard (interrupt 16h); base 00h standard, 10h enhanced --------
 
