@@ -81,16 +81,19 @@ u8 PrinterStatus(u8 function);  // 17h function 01h (initialise) or 02h, printer
 u16 DesqviewVersion();
 u16 FourDosVersion();
 u8 WindowsModeCheck(u16 function);  // multiplex 4680h or 1600h: AL
-// Multiplex 1605h or 1606h with the flags word in DX and the version word
-// in DI, CX and the pointers ES:BX and DS:SI zero: returns CX.
-u16 WindowsBroadcast(u16 function, u16 flags, u16 version);
+// Windows' start-up (multiplex 1605h) or exit (1606h) broadcast for
+// standard mode (flags 1 in DX), as Windows 3.00 (0300h in DI) sends it,
+// with CX and the pointers ES:BX and DS:SI zero: returns CX, the objection.
+u16 WindowsBroadcast(u16 function);
 // DOS 06h (or 0C06h, flush first) with DL = FFh, without waiting: 100h plus
 // the character when one came, else 0.
 u16 DosDirectInput(bool flushFirst);
 u8 ShiftProbe();   // the byte 1 shifted left by a count of 32
 u16 FlagsProbe();  // the flags word read back after loading it with bit 14 set
-// DOS 0Dh (disk buffers written out), then the jump to F000:FFF0h.
-[[noreturn]] void RestartMachine();
+// The BIOS reset flag at 0040:0072h written with 0 and then with resetFlag
+// (1234h: warm, 0: cold), DOS 0Dh (disk buffers written out), and the jump
+// to F000:FFF0h.
+[[noreturn]] void RestartMachine(u16 resetFlag);
 
 
 // --- BIOS keyboard (interrupt 16h); base 00h standard, 10h enhanced --------

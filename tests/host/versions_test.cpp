@@ -81,15 +81,7 @@ TEST(Versions, Windows) {
         m.system.objection = c.objection;
         EXPECT_EQ(m.Run("4E"), c.answer) << c.what;
         EXPECT_EQ(Var(m), std::to_string(c.answer)) << c.what;
-        std::vector<u16> sent;
-        for (const sim::Broadcast& b : m.system.broadcasts) {
-            sent.push_back(b.function);
-            EXPECT_EQ(b.flags, 1) << c.what << ": standard-mode start-up";
-            if (b.function == 0x1605) {
-                EXPECT_EQ(b.version, 0x0300) << c.what;
-            }
-        }
-        EXPECT_EQ(sent, c.broadcasts) << c.what;
+        EXPECT_EQ(m.system.broadcasts, c.broadcasts) << c.what;
     }
 }
 

@@ -331,7 +331,13 @@ int main(int argc, char** argv) {
     m.trueMajor = trueMajor;
     m.trueMinor = trueMinor;
     if (memory >= 0) m.SetConventionalMemory((u16)memory);
-    if (programSegment >= 0) m.PlaceProgram((u16)programSegment);
+    if (programSegment >= 0) {
+        // Above the blocks already there, and not over the screen or the ROM.
+        bool conventional = programSegment < m.Word(0x413) * 64;
+        if (programSegment <= m.ruk.prefix || (!conventional && (programSegment < 0xC000 || programSegment > 0xE000)))
+            Fail("the program segment lies above the shells' blocks, below the top of conventional memory or from C000 to E000");
+        m.PlaceProgram((u16)programSegment);
+    }
     if (extended >= 0) m.SetExtendedMemory((u16)extended);
     if (printer >= 0) m.system.printerStatus = (u8)printer;
     m.system.desqview = Word(dvMajor, dvMinor);
@@ -374,8 +380,7 @@ int main(int argc, char** argv) {
     printf("keyboard flags: %u\n", m.Byte(0x417));
     if (m.system.printerInits) printf("printer initialised\n");
     if (m.Byte(0x500) != printScreenBefore) printf("print-screen status: %02Xh\n", m.Byte(0x500));
-    for (const sim::Broadcast& b : m.system.broadcasts)
-        printf("Windows broadcast %04Xh (flags %u, version %04Xh)\n", b.function, b.flags, b.version);
+    for (u16 function : m.system.broadcasts) printf("Windows broadcast %04Xh\n", function);
     printf("environment (%u bytes):\n", m.EnvironmentCapacity(m.ReceivingPrefix()));
     for (const std::string& s : m.Environment()) printf("  %s\n", Plain(s).c_str());
     if (m.secondary.prefix) {

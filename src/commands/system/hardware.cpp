@@ -18,11 +18,13 @@ u16 Coprocessor() {
 }
 
 // "FC 01/10/84": the model byte in hexadecimal in three places, then the
-// eight bytes of the BIOS date as the ROM holds them.
+// eight bytes of the BIOS date as the ROM holds them.  One read brings the
+// date (F000:FFF5h) and, two bytes behind it, the model byte (FFFEh).
 static u16 Model() {
-    result.text[0] = result.text[1] = result.text[2] = ' ';
-    FarRead(result.text + 3, 0xF000, 0xFFF5, 8);
-    u8 model = PeekByte(0xF000, 0xFFFE);
+    u8* text = result.text;
+    text[0] = text[1] = text[2] = ' ';
+    FarRead(text + 3, 0xF000, 0xFFF5, 10);
+    u8 model = text[12];
     AppendHex(model);
     result.length = 11;
     return model;

@@ -15,7 +15,8 @@ u16 PrinterReady() {
     NewLine();
     u8 status = PrinterStatus(line.eModifier ? 0x01 : 0x02);
     u16 mask = SecondArgumentNumber();
-    if (mask != 0) return SetResultNumber(Word(High(mask), (u8)(Low(mask) & status)));
+    // The mask's high byte passes unchanged.
+    if (mask != 0) return SetResultNumber(mask & (0xFF00 | status));
     u8 ready = !(status & errorBits) && (status & readyBits);
     // The print-screen status: 01h makes the BIOS ignore the key.
     if (line.eModifier) PokeByte(0x40, 0x100, (u8)(Local(ExtendedKeys) || !ready));

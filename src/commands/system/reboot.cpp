@@ -9,16 +9,12 @@
 
 static const u16 warmRestart = 0x1234;
 
-__attribute__((noinline)) static void SetResetFlag(u16 value) { FarWrite(0x40, 0x72, &value, 2); }
-
 u16 Reboot() {
     if (line.quotedPos != 0) {
         ReadCharacter();  // whatever it returns, the restart follows
         line.secondLen = 0;
     }
     if (line.secondLen != 0) return SetResultNumber(PeekWord(0x40, 0x72) == warmRestart);
-    SetResetFlag(0);
     // Read only now: the key wait may have set the E modifier.
-    SetResetFlag(line.eModifier ? 0 : warmRestart);
-    RestartMachine();
+    RestartMachine(line.eModifier ? 0 : warmRestart);
 }

@@ -31,7 +31,7 @@ u16 DosVersions() {
 // Windows itself sends them; the answer stays yes whatever they return.
 static u16 WindowsRunning() {
     u8 answer = (u8)((WindowsModeCheck(0x4680) ^ 0x80) | (WindowsModeCheck(0x1600) & 0x7F));
-    if (answer == 0x80 && WindowsBroadcast(0x1605, 1, 0x0300) == 0) WindowsBroadcast(0x1606, 1, 0);
+    if (answer == 0x80 && WindowsBroadcast(0x1605) == 0) WindowsBroadcast(0x1606);
     return SetResultNumber(answer != 0);
 }
 

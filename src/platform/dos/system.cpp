@@ -3,8 +3,10 @@
 #include "platform/dos/intcall.h"
 #include "platform/platform.h"
 
-u16 BiosMemorySize() { return Raise(0x12, 0).ax; }
-u16 EquipmentList() { return Raise(0x11, 0).ax; }
+__attribute__((noinline)) static u16 BiosAnswer(u8 vector) { return Raise(vector, 0).ax; }
+
+u16 BiosMemorySize() { return BiosAnswer(0x12); }
+u16 EquipmentList() { return BiosAnswer(0x11); }
 
 u16 CmosExtendedMemory() {
     u16 kilobytes;
@@ -36,8 +38,8 @@ u16 FourDosVersion() {
 
 u8 WindowsModeCheck(u16 function) { return Low(Raise(0x2F, function).ax); }
 
-u16 WindowsBroadcast(u16 function, u16 flags, u16 version) {
-    Regs r = {function, 0, 0, flags, 0, version, 0, 0, 0, 0};
+u16 WindowsBroadcast(u16 function) {
+    Regs r = {function, 0, 0, 1, 0, 0x0300, 0, 0, 0, 0};
     Interrupt(0x2F, &r);  // the pointers it hands back are not ours to keep
     return r.cx;
 }
@@ -73,7 +75,13 @@ u16 FlagsProbe() {
     return f;
 }
 
-void RestartMachine() {
+void RestartMachine(u16 resetFlag) {
+    asm volatile(
+        "pushw $0x40\n\t"
+        "popw %%fs\n\t"
+        "movw $0, %%fs:0x72\n\t"
+        "movw %0, %%fs:0x72"
+        : : "r"(resetFlag) : "memory");
     Dos(0x0D00);
     asm volatile("ljmpw $0xF000, $0xFFF0");
     __builtin_unreachable();

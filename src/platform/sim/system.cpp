@@ -137,9 +137,9 @@ u8 WindowsModeCheck(u16 function) {
     return Low(function);  // nobody answers: AL as it went in
 }
 
-u16 WindowsBroadcast(u16 function, u16 flags, u16 version) {
+u16 WindowsBroadcast(u16 function) {
     sim::SystemState& s = M().system;
-    s.broadcasts.push_back(sim::Broadcast{function, flags, version});
+    s.broadcasts.push_back(function);
     return function == 0x1605 ? s.objection : 0;
 }
 
@@ -168,8 +168,10 @@ u16 FlagsProbe() {
     }
 }
 
-void RestartMachine() {
+void RestartMachine(u16 resetFlag) {
     sim::Machine& m = M();
+    m.SetWord(0x472, 0);
+    m.SetWord(0x472, resetFlag);
     m.system.restartFlag = m.Word(0x472);
     m.End(sim::Ending::Restart, -1);
 }

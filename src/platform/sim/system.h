@@ -11,13 +11,6 @@
 
 namespace sim {
 
-// One multiplex broadcast that Windows would send to resident programs.
-struct Broadcast {
-    u16 function;  // 1605h start-up, 1606h exit
-    u16 flags;     // DX
-    u16 version;   // DI
-};
-
 struct SystemState {
     SystemState() {
         cmos[0x18] = cmos[0x31] = 0x3C;  // 15360 KB of extended memory: a 16 MB machine
@@ -35,7 +28,7 @@ struct SystemState {
     bool windowsRealStandard = false;
     u8 windowsEnhanced = 0;
     u16 objection = 0;  // what resident programs answer to 1605h in CX
-    std::vector<Broadcast> broadcasts;
+    std::vector<u16> broadcasts;  // 1605h start-up, 1606h exit, as sent
 
     u8 processorClass = 3;  // 0 (8086), 2 (80286) or 3 (80386 and later)
 
