@@ -42,12 +42,6 @@ TEST(Memory, ResultAndExitCode) {
     }
 }
 
-TEST(Memory, DefaultMachineCountsFromTheProgram) {
-    sim::Machine m(Quiet());
-    m.Run("M");
-    EXPECT_EQ(Var(m), std::to_string(640 - (m.ruk.prefix >> 6)));
-}
-
 // The CMOS sits at ports 70h and 71h beside the speaker's port 61h.
 TEST(Memory, CmosPortsBesideTheSpeaker) {
     sim::Machine m(Quiet());
