@@ -28,6 +28,13 @@ u16 DateAndTime();       // H, HE
 // Disks, files and programs.
 
 // System queries.
+u16 MemorySize();        // M, ME
+u16 PrinterReady();      // P, PE
+u16 DosVersions();       // D, DE; DV
+u16 FourDosWindows();    // 4; 4E
+u16 Coprocessor();       // 7, 7E
+u16 AnsiModel();         // A, AE
+u16 Reboot();            // W, WE: returns only to report the reset flag
 
 [[noreturn]] void FailInvalidCommand();
 [[noreturn]] void ShowHelp();

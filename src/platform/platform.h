@@ -75,6 +75,32 @@ void VideoTeletype(u8 c);                        // 0Eh
 // --- system queries: memory, printer, versions, processor, restart ----------
 //     (the system commands)
 
+u16 BiosMemorySize();      // 12h: conventional memory in kilobytes
+u16 EquipmentList();       // 11h: the equipment word
+// CMOS locations 18h (high byte) and 17h (low byte), read through ports 70h
+// and 71h with interrupts disabled: the setup's extended memory in kilobytes.
+u16 CmosExtendedMemory();
+u8 PrinterStatus(u8 function);  // 17h function 01h (initialise) or 02h, printer 0
+// Versions with the major number in the low byte, 0 where nothing answers:
+// DOS 2B01h with 'DESQ' in CX and DX (AL FFh: no DESQview); multiplex D44Dh
+// with BX preset 0 (AX 44DDh: 4DOS is there).
+u16 DesqviewVersion();
+u16 FourDosVersion();
+u8 WindowsModeCheck(u16 function);  // multiplex 4680h or 1600h: AL
+// Windows' start-up (multiplex 1605h) or exit (1606h) broadcast for
+// standard mode (flags 1 in DX), as Windows 3.00 (0300h in DI) sends it,
+// with CX and the pointers ES:BX and DS:SI zero: returns CX, the objection.
+u16 WindowsBroadcast(u16 function);
+// DOS 06h (or 0C06h, flush first) with DL = FFh, without waiting: 100h plus
+// the character when one came, else 0.
+u16 DosDirectInput(bool flushFirst);
+u8 ShiftProbe();   // the byte 1 shifted left by a count of 32
+u16 FlagsProbe();  // the flags word read back after loading it with bit 14 set
+// The BIOS reset flag at 0040:0072h written with 0 and then with resetFlag
+// (1234h: warm, 0: cold), DOS 0Dh (disk buffers written out), and the jump
+// to F000:FFF0h.
+[[noreturn]] void RestartMachine(u16 resetFlag);
+
 
 // --- BIOS keyboard (interrupt 16h); base 00h standard, 10h enhanced --------
 

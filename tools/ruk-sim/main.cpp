@@ -47,6 +47,24 @@ static const char usage[] =
     "                       (one character each, empty for none) and the country\n"
     "                       code (default 0,-,:,1); none: a DOS that reports nothing\n"
     "  --dos X.Y            the DOS version (default 5.0)\n"
+    "  --true-dos X.Y       the true DOS version of function 3306h (default: a DOS\n"
+    "                       without it)\n"
+    "  --memory KB          conventional memory (default 640)\n"
+    "  --program-segment HEX  RUK's program prefix at this higher paragraph (at\n"
+    "                       A000 or above: loaded high)\n"
+    "  --extended KB        extended memory in the CMOS (default 15360)\n"
+    "  --printer HEX        the printer status byte (default 90: selected, not busy)\n"
+    "  --desqview X.Y       DESQview is running\n"
+    "  --4dos X.Y           4DOS is loaded\n"
+    "  --windows MODE       none, standard (real or standard mode), enhanced\n"
+    "  --objection N        what resident programs answer to Windows' start-up\n"
+    "                       broadcast (default 0)\n"
+    "  --equipment HEX      the BIOS equipment word (default 0021; bit 1: coprocessor)\n"
+    "  --cpu N              processor class 0 (8086), 2 (80286) or 3 (default)\n"
+    "  --ansi               an ANSI console driver is loaded\n"
+    "  --model HEX          the ROM model byte (default FC)\n"
+    "  --bios-date TEXT     the ROM BIOS date, 8 characters (default 01/10/92)\n"
+    "  --reset-flag HEX     the BIOS reset flag at 0040:0072h (1234: warm restart)\n"
     "  --runs N             run the same command N times (default 1)\n"
     "  --tail TEXT          the exact command tail instead of the arguments\n";
 
@@ -151,6 +169,15 @@ static void SaveFolder(const sim::Machine& m, const fs::path& folder) {
     }
 }
 
+// "6.22" as major 6 and minor 22.
+static void ParseVersion(const std::string& v, u8* major, u8* minor) {
+    *major = (u8)atoi(v.c_str());
+    size_t dot = v.find('.');
+    *minor = dot == std::string::npos ? 0 : (u8)atoi(v.c_str() + dot + 1);
+}
+
+static unsigned Hex(const std::string& v) { return (unsigned)strtoul(v.c_str(), nullptr, 16); }
+
 int main(int argc, char** argv) {
     sim::Config config;
     sim::Machine::Country country;
@@ -163,6 +190,12 @@ int main(int argc, char** argv) {
     bool stdinRedirected = false, tailGiven = false;
     int runs = 1;
     std::vector<std::string> words;
+    // The system's settings: -1 where the machine's own stays.
+    int memory = -1, programSegment = -1, extended = -1, printer = -1, equipment = -1;
+    int cpu = -1, model = -1, resetFlag = -1, objection = -1;
+    u8 trueMajor = 0, trueMinor = 0, dvMajor = 0, dvMinor = 0, fourMajor = 0, fourMinor = 0;
+    std::string windows = "none", biosDate;
+    bool ansi = false;
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -240,10 +273,40 @@ int main(int argc, char** argv) {
             country.timeSeparator = f[2].empty() ? 0 : (u8)f[2][0];
             country.code = (u16)atoi(f[3].c_str());
         } else if (a == "--dos") {
-            std::string v = value();
-            config.dosMajor = (u8)atoi(v.c_str());
-            size_t dot = v.find('.');
-            config.dosMinor = dot == std::string::npos ? 0 : (u8)atoi(v.c_str() + dot + 1);
+            ParseVersion(value(), &config.dosMajor, &config.dosMinor);
+        } else if (a == "--true-dos") {
+            ParseVersion(value(), &trueMajor, &trueMinor);
+        } else if (a == "--memory") {
+            memory = atoi(value().c_str());
+        } else if (a == "--program-segment") {
+            programSegment = (int)Hex(value());
+        } else if (a == "--extended") {
+            extended = atoi(value().c_str());
+        } else if (a == "--printer") {
+            printer = (int)Hex(value());
+        } else if (a == "--desqview") {
+            ParseVersion(value(), &dvMajor, &dvMinor);
+        } else if (a == "--4dos") {
+            ParseVersion(value(), &fourMajor, &fourMinor);
+        } else if (a == "--windows") {
+            windows = value();
+            if (windows != "none" && windows != "standard" && windows != "enhanced") Fail("unknown Windows mode " + windows);
+        } else if (a == "--objection") {
+            objection = atoi(value().c_str());
+        } else if (a == "--equipment") {
+            equipment = (int)Hex(value());
+        } else if (a == "--cpu") {
+            cpu = atoi(value().c_str());
+            if (cpu != 0 && cpu != 2 && cpu != 3) Fail("the processor class is 0, 2 or 3");
+        } else if (a == "--ansi") {
+            ansi = true;
+        } else if (a == "--model") {
+            model = (int)Hex(value());
+        } else if (a == "--bios-date") {
+            biosDate = value();
+            if (biosDate.size() != 8) Fail("the BIOS date has 8 characters");
+        } else if (a == "--reset-flag") {
+            resetFlag = (int)Hex(value());
         } else if (a == "--runs") {
             runs = atoi(value().c_str());
         } else if (a == "--tail") {
@@ -288,6 +351,30 @@ int main(int argc, char** argv) {
         if (sscanf(time.c_str(), "%d:%d:%d.%d", &h, &mi, &s, &hh) < 2) Fail("bad time " + time);
         m.SetTime(h, mi, s, hh);
     }
+    m.trueMajor = trueMajor;
+    m.trueMinor = trueMinor;
+    if (memory >= 0) m.SetConventionalMemory((u16)memory);
+    if (programSegment >= 0) {
+        // Above the blocks already there, and not over the screen or the ROM.
+        bool conventional = programSegment < m.Word(0x413) * 64;
+        if (programSegment <= m.ruk.prefix || (!conventional && (programSegment < 0xC000 || programSegment > 0xE000)))
+            Fail("the program segment lies above the shells' blocks, below the top of conventional memory or from C000 to E000");
+        m.PlaceProgram((u16)programSegment);
+    }
+    if (extended >= 0) m.SetExtendedMemory((u16)extended);
+    if (printer >= 0) m.system.printerStatus = (u8)printer;
+    m.system.desqview = Word(dvMajor, dvMinor);
+    m.system.fourDos = Word(fourMinor, fourMajor);
+    m.system.windowsRealStandard = windows == "standard";
+    if (windows == "enhanced") m.system.windowsEnhanced = 3;
+    if (objection >= 0) m.system.objection = (u16)objection;
+    if (equipment >= 0) m.SetWord(0x410, (u16)equipment);
+    if (cpu >= 0) m.system.processorClass = (u8)cpu;
+    m.system.ansiDriver = ansi;
+    if (model >= 0) m.SetByte(0xFFFFE, (u8)model);
+    for (size_t i = 0; i < biosDate.size(); i++) m.SetByte(0xFFFF5 + (u32)i, (u8)biosDate[i]);
+    if (resetFlag >= 0) m.SetWord(0x472, (u16)resetFlag);
+    u8 printScreenBefore = m.Byte(0x500);
     std::string arguments;
     for (const std::string& w : words) arguments += (arguments.empty() ? "" : " ") + w;
 
@@ -300,6 +387,9 @@ int main(int argc, char** argv) {
         if (m.ending == sim::Ending::Hang) printf("the run hung: it waited for a key that never came\n");
         else if (m.ending == sim::Ending::Break) printf("DOS ended the run on Ctrl-C or Ctrl-Break\n");
         else if (m.ending == sim::Ending::OldDosExit) printf("ended through interrupt 20h\n");
+        else if (m.ending == sim::Ending::Restart)
+            printf("the machine restarted, %s (reset flag %04Xh)\n", m.system.restartFlag == 0x1234 ? "warm" : "cold",
+                   m.system.restartFlag);
         else printf("exit code: %d\n", m.exitCode);
         printf("standard output: %s\n", Shown(m.out).c_str());
         printf("standard error: %s\n", Shown(m.err).c_str());
@@ -311,6 +401,9 @@ int main(int argc, char** argv) {
     printf("clock at the end: %04u-%02u-%02u %02llu:%02llu:%02llu.%02llu\n", m.year, m.month, m.day, h / 360000,
            h / 6000 % 60, h / 100 % 60, h % 100);
     printf("keyboard flags: %u\n", m.Byte(0x417));
+    if (m.system.printerInits) printf("printer initialised\n");
+    if (m.Byte(0x500) != printScreenBefore) printf("print-screen status: %02Xh\n", m.Byte(0x500));
+    for (u16 function : m.system.broadcasts) printf("Windows broadcast %04Xh\n", function);
     printf("environment (%u bytes):\n", m.EnvironmentCapacity(m.ReceivingPrefix()));
     for (const std::string& s : m.Environment()) printf("  %s\n", Plain(s).c_str());
     if (m.secondary.prefix) {

@@ -295,7 +295,7 @@ void Machine::WriteHandle(u16 handle, const u8* data, u16 count, u16* error) {
                     do Teletype(' ');
                     while (CursorColumn() % 8 != 0);
                 } else {
-                    Teletype(data[i]);
+                    ConsoleOut(data[i]);
                 }
             }
         }
@@ -562,9 +562,14 @@ void Machine::Out(u16 port, u8 value) {
         if (!was && is) toneStart = now;
         if (was && !is) tones.push_back(Tone{timerCount, (u32)(now - toneStart)});
         port61 = value;
+    } else if (port == 0x70 || port == 0x71) {
+        CmosOut(port, value);
     }
 }
 
-u8 Machine::In(u16 port) { return port == 0x61 ? port61 : 0xFF; }
+u8 Machine::In(u16 port) {
+    if (port == 0x70 || port == 0x71) return CmosIn(port);
+    return port == 0x61 ? port61 : 0xFF;
+}
 
 }  // namespace sim

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sim/system.h"
 #include "platform/types.h"
 
 namespace sim {
@@ -53,7 +54,7 @@ struct Config {
     u8 screenRows = 25;
 };
 
-enum class Ending { Exit, OldDosExit, Break, Hang };
+enum class Ending { Exit, OldDosExit, Break, Hang, Restart };
 
 struct ProcessInfo {
     u16 prefix = 0;
@@ -200,6 +201,13 @@ public:
 
 
     // --- system (memory, printer, versions, processor, restart) ---
+    SystemState system;
+    void SetConventionalMemory(u16 kilobytes);  // int 12h, and RUK's block ends there
+    void PlaceProgram(u16 segment);  // RUK's prefix at a higher paragraph (a UMB above 640 KB too)
+    void SetExtendedMemory(u16 kilobytes);  // CMOS 17h and 18h
+    void CmosOut(u16 port, u8 value);
+    u8 CmosIn(u16 port);
+    void ConsoleOut(u8 c);  // the console device: the ANSI driver, if any, then the screen
 
 
     // Speaker: timer channel 2 and the gate at port 61h.
