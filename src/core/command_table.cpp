@@ -21,23 +21,23 @@ static const CommandEntry commandTable[] = {
     {'D', NotBuiltYet},       // D, DE DOS version; DV DESQview version
     {'M', NotBuiltYet},       // M, ME memory
     {'E', EnvironmentSpace},  // E, EE environment space left
-    {'K', NotBuiltYet},       // K, KE disk free space
-    {'F', NotBuiltYet},       // F, FE file size or date; FP full path
+    {'K', DiskSpace},         // K, KE disk free space
+    {'F', FileInformation},   // F, FE file size or date; FP full path
     {'P', NotBuiltYet},       // P, PE printer
     {'4', NotBuiltYet},       // 4 4DOS version; 4E Windows
     {'7', NotBuiltYet},       // 7, 7E coprocessor and processor
     {'A', NotBuiltYet},       // A, AE ANSI driver and machine model
-    {'Y', NotBuiltYet},       // Y current directory; YE current or boot drive
+    {'Y', CurrentDirectory},  // Y current directory; YE current or boot drive
     {'N', AnswerYesNo},       // N, NE yes or no
-    {'Q', NotBuiltYet},       // Q, QE disk capacity
-    {'L', NotBuiltYet},       // L, LE volume label
+    {'Q', DiskSpace},         // Q, QE disk capacity
+    {'L', VolumeLabel},       // L, LE volume label
     {'W', NotBuiltYet},       // W, WE warm or cold restart
     {'H', NotBuiltYet},       // H, HE date and time
     {'Z', PutString},         // Z put string; ZE standard input
     {'U', KeyboardBuffer},    // U, UE keyboard buffer and lock keys
     {'R', NotBuiltYet},       // R arithmetic
     {'#', NotBuiltYet},       // #, #E in-string search
-    {'X', NotBuiltYet},       // X, XE program execution
+    {'X', ExecuteProgram},    // X, XE program execution
     {'T', NotBuiltYet},       // T, TE moving text
 };
 

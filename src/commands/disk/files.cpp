@@ -1,0 +1,79 @@
+// F: a file's size or date; FP: a name's full path and its depth.
+#include "commands/disk/disk.h"
+#include "commands/time/date_time.h"
+#include "core/command_line.h"
+#include "core/commands.h"
+#include "core/result.h"
+#include "platform/platform.h"
+
+Measured OpenAndMeasure(u16 pos, u16 len) {
+    if (pos == 0) FailInvalidCommand();
+    u8* name = prefix + pos;
+    // C:\DOS\ is opened as C:\DOS; A:\ and a lone \ stay.
+    if (len > 1 && name[len - 1] == '\\' && name[len - 2] != ':' && name[len - 2] != ' ') len--;
+    name[len] = 0;
+    Measured m = {0, 0, 0};
+    u16 error = DosOpen((const char*)name, 0, &m.handle);
+    if (error == 0) {
+        DosSeek(m.handle, 2, 0, &m.size);
+        u32 start;
+        DosSeek(m.handle, 0, 0, &start);
+        return m;
+    }
+    m.handle = 0;
+    if (error == 5) {
+        u16 attributes;
+        error = DosGetAttributes((const char*)name, &attributes);
+        if (error == 0 && !(attributes & 0x10)) error = 5;
+    }
+    m.error = error;
+    return m;
+}
+
+// FP: the canonical path from DOS, and the level of the directory that
+// holds a named file, or of a named directory, with the root at 0.
+static u16 FullPath() {
+    static u8 name[130];
+    u8 len = (u8)line.secondLen;
+    for (u8 i = 0; i < len; i++) name[i] = prefix[line.secondPos + i];
+    u8 last = len ? name[len - 1] : '\\';
+    bool directory = last == '\\' || last == ':' || last == '.';
+    if (last != '.' && directory) name[len++] = '.';
+    name[len] = 0;
+    result.text[0] = 0;  // what stays when DOS writes nothing
+    DosTruename((const char*)name, result.text);
+    Levels levels = CountLevels(result.text);
+    result.length = levels.length;
+    u8 depth = levels.backslashes;
+    if (!directory) depth--;
+    if (levels.length <= 3) depth--;
+    return depth;
+}
+
+u16 FileInformation() {
+    if (line.letters[1] == 'P') return FullPath();
+    Measured m = OpenAndMeasure(line.secondPos, line.secondLen);
+    if (m.error != 0) return m.error;
+    if (Local(SpecialKeys)) {  // /E (or /Y): the date form
+        if (m.handle == 0) return 0;
+        u32 stamp = DosFileDateTime(m.handle);
+        u16 date = (u16)(stamp >> 16);
+        if (!Local(BreakAllowed)) {  // /C: the packed date
+            SetResultNumber(date);
+            return date & 31;
+        }
+        CalendarDate day = {(u16)(1980 + (date >> 9)), (u8)(date >> 5 & 15), (u8)(date & 31)};
+        u16 code = (s16)line.sw.wait < 2 ? 2 : line.sw.wait;
+        // HAND-OVER to the date builder, to be connected here:
+        //     return BuildDateTime(day, code, (u16)stamp);
+        (void)day;
+        (void)code;
+        return 0;
+    }
+    if (m.handle == 0) return SetResultNumber(0);
+    u32 value = m.size;
+    if (Local(ExtendedKeys)) AppendHex(value);  // /X: the byte count in hexadecimal
+    if (line.sw.attribute == 0) value = value == 0 ? 0 : (value >> 10) + 1;
+    if (!Local(ExtendedKeys)) SetResultNumber(value);
+    return ScaleExitCode(value, 0);
+}
