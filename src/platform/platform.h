@@ -68,16 +68,15 @@ void DosDiskFree(u8 drive, DiskFigures* figures);   // 36h, 1 = A
 // 48h.  On DOS the first call shrinks RUK's own block to its 64 KB segment,
 // which a .COM program otherwise holds with all free memory.
 u16 DosAllocate(u16 paragraphs, u16* segment);
-// Interrupt 25h: logical sector 0 of the drive into segment:0; false on
-// failure, with the error word (driver error code in its low byte).
-bool DiskAbsoluteRead(u8 drive, u16 segment, u16* error);
+// Interrupt 25h: logical sector 0 of the drive into segment:0.  0 when
+// read, else 10000h plus the error word (driver error code in its low byte).
+u32 DiskAbsoluteRead(u8 drive, u16 segment);
 // Diskette BIOS, interrupt 13h, drive 0 = A: cylinder 0, head 0; the status
 // byte, 0 when the carry flag came back clear.
-void DisketteReset(u8 drive);                    // 00h
-u8 DisketteVerify(u8 drive, u16 segment);        // 04h, sector 1, one sector
-u8 DisketteWriteTest(u8 drive, u16 segment);     // 03h, sector 0, which no diskette has
-void DosSetTransferArea(void* area);             // 1Ah
-u8 DosFindFirstFcb(const void* fcb);             // 11h: 00h found, FFh none
+u8 DisketteVerify(u8 drive, u16 segment);     // 00h reset, then 04h sector 1
+u8 DisketteWriteTest(u8 drive, u16 segment);  // 03h, sector 0, which no diskette has
+// 1Ah with area as the transfer address, then 11h: 00h found, FFh none.
+u8 DosFindFirstFcb(const void* fcb, void* area);
 u16 DosMediaId(u8 drive, void* record);          // 440Dh, 0866h, 1 = A
 u16 DosRemote(u8 drive, u16* attributes);        // 4409h, 1 = A: bit 12 remote
 // 2901h: the name at text into the FCB, separators in front skipped;

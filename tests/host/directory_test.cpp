@@ -53,9 +53,7 @@ TEST(CurrentDirectory, CountLevels) {
         {"\\\\SERVER\\SHARE", 3, 14},
     };
     for (const auto& c : cases) {
-        Levels levels = CountLevels((const u8*)c.text);
-        EXPECT_EQ(levels.backslashes, c.backslashes) << c.text;
-        EXPECT_EQ(levels.length, c.length) << c.text;
+        EXPECT_EQ(CountLevels((const u8*)c.text), Word(c.backslashes, c.length)) << c.text;
     }
 }
 

@@ -6,11 +6,11 @@
 #include "core/result.h"
 #include "platform/platform.h"
 
-Levels CountLevels(const u8* text) {
-    Levels levels = {0, 0};
-    for (; text[levels.length] != 0; levels.length++)
-        if (text[levels.length] == '\\') levels.backslashes++;
-    return levels;
+u16 CountLevels(const u8* text) {
+    u8 backslashes = 0, length = 0;
+    for (; text[length] != 0; length++)
+        if (text[length] == '\\') backslashes++;
+    return Word(backslashes, length);
 }
 
 u16 CurrentDirectory() {
@@ -23,7 +23,7 @@ u16 CurrentDirectory() {
     u8 drive = line.secondLen ? (u8)(FoldKey(prefix[line.secondPos]) - 0x40) : 0;
     result.text[0] = '\\';
     if (DosCurrentDirectory(drive, result.text + 1) != 0) return 0;
-    Levels levels = CountLevels(result.text + 1);
-    result.length = (u8)(levels.length + 1);
-    return levels.length ? levels.backslashes + 1 : 0;
+    u16 levels = CountLevels(result.text + 1);
+    result.length = (u8)(Low(levels) + 1);
+    return Low(levels) ? High(levels) + 1 : 0;
 }

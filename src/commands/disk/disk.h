@@ -5,20 +5,19 @@
 
 #include "platform/types.h"
 
-// What OpenAndMeasure found: opened (a non-zero handle, the size, the file
-// position at its start, the file open until the process ends), a
-// directory (handle 0, size 0), or failed (the DOS error code).
-struct Measured {
-    u16 error;  // 0 when opened or a directory
-    u16 handle;
-    u32 size;
-};
-
 // Opens the name at pos (len characters) in the command tail read-only and
 // measures it.  The name becomes NUL-terminated in place; a trailing '\'
 // after anything but ':' or a blank is dropped first.  An absent name
-// (pos 0) ends the run through FailInvalidCommand.
-Measured OpenAndMeasure(u16 pos, u16 len);
+// (pos 0) ends the run through FailInvalidCommand.  Returns 0 or the DOS
+// error code; on 0, measured holds the handle (the file open until the
+// process ends, positioned at its start) and the size, or handle 0 and
+// size 0 for a directory.
+struct Measured {
+    u16 handle;
+    u32 size;
+};
+extern Measured measured;
+u16 OpenAndMeasure(u16 pos, u16 len);
 
 // The work buffer: a DOS memory block of the given size in paragraphs,
 // kept to the end of the run.  Returns its segment; when DOS has no such
@@ -36,11 +35,7 @@ u16 ProbeFloppy(u8 drive);
 // hexadecimal as the result string.  Other drives pass.
 bool FloppyFails(u8 drive);
 
-// The backslashes in a NUL-terminated path, and its length.
-struct Levels {
-    u8 backslashes;
-    u8 length;
-};
-Levels CountLevels(const u8* text);
+// The backslashes in a NUL-terminated path (high byte), and its length.
+u16 CountLevels(const u8* text);
 
 #endif

@@ -29,13 +29,12 @@ u16 ProbeFloppy(u8 drive) {
     u16 buffer = AllocateWorkBuffer(64);
     u8 status = 0;
     if (line.sw.attribute != 0 || Low(DosTrueVersion()) >= 20) {
-        u16 error;
-        if (!DiskAbsoluteRead(drive, buffer, &error)) return 0x100 | Low(error);
+        u32 error = DiskAbsoluteRead(drive, buffer);
+        if (error != 0) return 0x100 | Low(error);
     } else {
         // Three attempts, as a diskette that was just changed or whose motor
         // is starting may fail the first ones; a controller failure is final.
         for (u8 attempt = 0; attempt < 3; attempt++) {
-            DisketteReset(drive);
             status = DisketteVerify(drive, buffer);
             if (status == 0 || status == 0x20) break;
         }

@@ -17,10 +17,10 @@ static u16 OwnPath() {
             if (++at >= 0x8000) return 0;
         at++;
     }
-    at += 3;
-    u16 end = at;
-    while (end - at < 255 && PeekByte(env, end) != 0) end++;
-    CopyFarToResult(env, at, (u8)(end - at));
+    CopyFarToResult(env, (u16)(at + 3), 255);
+    u8 n = 0;
+    while (n < 255 && result.text[n] != 0) n++;
+    result.length = n;
     return result.text[0];
 }
 

@@ -6,28 +6,28 @@
 #include "core/result.h"
 #include "platform/platform.h"
 
-Measured OpenAndMeasure(u16 pos, u16 len) {
+Measured measured;
+
+u16 OpenAndMeasure(u16 pos, u16 len) {
     if (pos == 0) FailInvalidCommand();
-    u8* name = prefix + pos;
+    char* name = (char*)prefix + pos;
     // C:\DOS\ is opened as C:\DOS; A:\ and a lone \ stay.
     if (len > 1 && name[len - 1] == '\\' && name[len - 2] != ':' && name[len - 2] != ' ') len--;
     name[len] = 0;
-    Measured m = {0, 0, 0};
-    u16 error = DosOpen((const char*)name, 0, &m.handle);
+    measured.size = 0;
+    u16 error = DosOpen(name, 0, &measured.handle);
     if (error == 0) {
-        DosSeek(m.handle, 2, 0, &m.size);
         u32 start;
-        DosSeek(m.handle, 0, 0, &start);
-        return m;
+        DosSeek(measured.handle, 2, 0, &measured.size);
+        DosSeek(measured.handle, 0, 0, &start);
+        return 0;
     }
-    m.handle = 0;
-    if (error == 5) {
-        u16 attributes;
-        error = DosGetAttributes((const char*)name, &attributes);
-        if (error == 0 && !(attributes & 0x10)) error = 5;
-    }
-    m.error = error;
-    return m;
+    measured.handle = 0;
+    if (error != 5) return error;
+    u16 attributes;
+    error = DosGetAttributes(name, &attributes);
+    if (error == 0 && !(attributes & 0x10)) error = 5;  // refused, and no directory
+    return error;
 }
 
 // FP: the canonical path from DOS, and the level of the directory that
@@ -42,21 +42,21 @@ static u16 FullPath() {
     name[len] = 0;
     result.text[0] = 0;  // what stays when DOS writes nothing
     DosTruename((const char*)name, result.text);
-    Levels levels = CountLevels(result.text);
-    result.length = levels.length;
-    u8 depth = levels.backslashes;
+    u16 levels = CountLevels(result.text);
+    u8 depth = High(levels);
+    result.length = Low(levels);
     if (!directory) depth--;
-    if (levels.length <= 3) depth--;
+    if (result.length <= 3) depth--;
     return depth;
 }
 
 u16 FileInformation() {
     if (line.letters[1] == 'P') return FullPath();
-    Measured m = OpenAndMeasure(line.secondPos, line.secondLen);
-    if (m.error != 0) return m.error;
+    if (u16 error = OpenAndMeasure(line.secondPos, line.secondLen)) return error;
+    u16 handle = measured.handle;
     if (Local(SpecialKeys)) {  // /E (or /Y): the date form
-        if (m.handle == 0) return 0;
-        u32 stamp = DosFileDateTime(m.handle);
+        if (handle == 0) return 0;
+        u32 stamp = DosFileDateTime(handle);
         u16 date = (u16)(stamp >> 16);
         if (!Local(BreakAllowed)) {  // /C: the packed date
             SetResultNumber(date);
@@ -70,8 +70,8 @@ u16 FileInformation() {
         (void)code;
         return 0;
     }
-    if (m.handle == 0) return SetResultNumber(0);
-    u32 value = m.size;
+    if (handle == 0) return SetResultNumber(0);
+    u32 value = measured.size;
     if (Local(ExtendedKeys)) AppendHex(value);  // /X: the byte count in hexadecimal
     if (line.sw.attribute == 0) value = value == 0 ? 0 : (value >> 10) + 1;
     if (!Local(ExtendedKeys)) SetResultNumber(value);

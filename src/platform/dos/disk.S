@@ -4,13 +4,14 @@
 
 	.code16
 
-#   u32 abs_read(u8 drive, u16 segment)    regparm(3): AL, DX
-# Reads logical sector 0 of the drive (0 = A) into segment:0.  Returns AX
-# as the interrupt left it, with bit 16 set when the carry flag was set.
+#   u32 DiskAbsoluteRead(u8 drive, u16 segment)    regparm(3): AL, DX
+# (its C++ name below).  Reads logical sector 0 of the drive (0 = A) into
+# segment:0.  Returns 0, or AX as the interrupt left it with bit 16 set
+# when the carry flag was set.
 	.section .text.abs_read, "ax", @progbits
-	.globl	abs_read
-	.type	abs_read, @function
-abs_read:
+	.globl	_Z16DiskAbsoluteReadht
+	.type	_Z16DiskAbsoluteReadht, @function
+_Z16DiskAbsoluteReadht:
 	pushal
 	pushw	%ds
 	movw	%dx, %ds
@@ -19,14 +20,15 @@ abs_read:
 	xorw	%dx, %dx
 	int	$0x25			# every register but the segments may change
 	popw	%bx			# the flags the interrupt leaves behind
-	movw	$0, %dx
-	adcw	$0, %dx			# the carry flag
+	sbbw	%dx, %dx		# FFFFh after a failure, else 0
+	andw	%dx, %ax		# the error word, or 0
+	negw	%dx			# 1 after a failure
 	popw	%ds
 	movw	%ax, 28(%esp)		# EAX as popal restores it
 	movw	%dx, 30(%esp)
 	popal
 	retl
-	.size	abs_read, . - abs_read
+	.size	_Z16DiskAbsoluteReadht, . - _Z16DiskAbsoluteReadht
 
 #   u16 dos_exec(const char* path, const void* block)    regparm(3): AX, DX
 # Runs the program (DOS function 4B00h) and returns 0 or the DOS error

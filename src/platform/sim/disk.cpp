@@ -224,30 +224,17 @@ u16 DosAllocate(u16 paragraphs, u16* segment) {
     return 0;
 }
 
-bool DiskAbsoluteRead(u8 drive, u16 segment, u16* error) {
+u32 DiskAbsoluteRead(u8 drive, u16 segment) {
     Note("int25", drive);
     sim::Disks& d = D();
-    if (drive >= 26 || !d.drives[drive].present) {
-        *error = 0x0201;  // unknown unit
-        return false;
-    }
-    if (drive < 2) {
-        if (d.drives[drive].diskette == sim::Diskette::Empty) {
-            *error = 0x8002;  // no answer: drive not ready
-            return false;
-        }
-        if (d.drives[drive].diskette == sim::Diskette::ControllerFailure) {
-            *error = 0x200C;  // general failure
-            return false;
-        }
-    }
+    if (drive >= 26 || !d.drives[drive].present) return 0x10201;  // unknown unit
+    if (drive < 2 && d.drives[drive].diskette == sim::Diskette::Empty) return 0x18002;  // not ready
+    if (drive < 2 && d.drives[drive].diskette == sim::Diskette::ControllerFailure) return 0x1200C;  // general failure
     // The boot sector, as a diskette formatted by DOS begins.
     static const u8 boot[] = {0xEB, 0x3C, 0x90, 'M', 'S', 'D', 'O', 'S', '5', '.', '0'};
     memcpy(&M().memory[M().Linear(segment, 0)], boot, sizeof boot);
-    return true;
+    return 0;
 }
-
-void DisketteReset(u8 drive) { Note("int13/00", drive); }
 
 // The status a diskette access ends with; `write` for the write test.
 static u8 DisketteStatus(u8 drive, bool write) {
@@ -270,6 +257,7 @@ static u8 DisketteStatus(u8 drive, bool write) {
 }
 
 u8 DisketteVerify(u8 drive, u16) {
+    Note("int13/00", drive);
     Note("int13/04", drive);
     return DisketteStatus(drive, false);
 }
@@ -279,9 +267,7 @@ u8 DisketteWriteTest(u8 drive, u16) {
     return DisketteStatus(drive, true);
 }
 
-void DosSetTransferArea(void* area) { D().transferArea = (u8*)area; }
-
-u8 DosFindFirstFcb(const void* fcb) {
+u8 DosFindFirstFcb(const void* fcb, void* area) {
     const u8* f = (const u8*)fcb;
     bool extended = f[0] == 0xFF;
     u8 attribute = extended ? f[6] : 0;
@@ -291,11 +277,10 @@ u8 DosFindFirstFcb(const void* fcb) {
     std::string label = D().drives[drive].label;
     if (label.empty()) return 0xFF;
     label.resize(11, ' ');
-    u8* dta = D().transferArea ? D().transferArea : OwnPrefix() + 0x80;
     u8 entry[40] = {0xFF, 0, 0, 0, 0, 0, 0x08, (u8)(drive + 1)};
     memcpy(entry + 8, label.data(), 11);
     entry[19] = 0x08;
-    memcpy(dta, entry, sizeof entry);
+    memcpy(area, entry, sizeof entry);  // at the transfer address
     return 0;
 }
 

@@ -75,8 +75,6 @@ struct Disks {
     u16 nextSegment = 0x9000;
     // The services asked, in order, with the drive: "36h C", "int13/04 A" ...
     std::vector<std::string> calls;
-    // The Disk Transfer Address (function 1Ah): where a search writes.
-    u8* transferArea = nullptr;
 };
 
 // DOS function 29h with "skip leading separators": fills the FCB from the
