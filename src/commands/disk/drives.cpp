@@ -61,8 +61,9 @@ u16 DiskSpace() {
     DosDiskFree((u8)(drive + 1), &f);
     if (f.sectorsPerCluster == 0xFFFF) return 0;
     u32 sectors = (u32)f.sectorsPerCluster * (line.letters[0] == 'Q' ? f.totalClusters : f.freeClusters);
-    // sectors x bytes per sector / 1024 on 48 bits, in two 32-bit halves:
-    // the high half's share is a multiple of 64 KB, so nothing carries.
+    // sectors x bytes per sector / 1024 needs 48 bits; in two 32-bit halves
+    // of the sector count, the high half's bytes are exactly 64 kilobytes
+    // per sector byte, so only the low half is rounded.
     u32 kilobytes = ((sectors >> 16) * f.bytesPerSector << 6) + ((sectors & 0xFFFF) * f.bytesPerSector >> 10);
     SetResultNumber(kilobytes);
     return ScaleExitCode(kilobytes, 10);

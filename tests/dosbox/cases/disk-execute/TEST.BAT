@@ -13,6 +13,9 @@ call EL.BAT x-none
 echo [%RUK%]>>OUT.TXT
 RUK X "C:\CHILD.COM"'it''s'
 call EL.BAT x-quotes
+rem A bare word right behind the program's name.
+RUK X "CHILD.COM"ARG
+call EL.BAT x-close
 RUK X "NONE.COM" 'x'
 call EL.BAT x-missing
 echo [%RUK%]>>OUT.TXT
