@@ -21,23 +21,23 @@ static const CommandEntry commandTable[] = {
     {'D', DosVersions},       // D, DE DOS version; DV DESQview version
     {'M', MemorySize},        // M, ME memory
     {'E', EnvironmentSpace},  // E, EE environment space left
-    {'K', NotBuiltYet},       // K, KE disk free space
-    {'F', NotBuiltYet},       // F, FE file size or date; FP full path
+    {'K', DiskSpace},         // K, KE disk free space
+    {'F', FileInformation},   // F, FE file size or date; FP full path
     {'P', PrinterReady},      // P, PE printer
     {'4', FourDosWindows},    // 4 4DOS version; 4E Windows
     {'7', Coprocessor},       // 7, 7E coprocessor and processor
     {'A', AnsiModel},         // A, AE ANSI driver and machine model
-    {'Y', NotBuiltYet},       // Y current directory; YE current or boot drive
+    {'Y', CurrentDirectory},  // Y current directory; YE current or boot drive
     {'N', AnswerYesNo},       // N, NE yes or no
-    {'Q', NotBuiltYet},       // Q, QE disk capacity
-    {'L', NotBuiltYet},       // L, LE volume label
+    {'Q', DiskSpace},         // Q, QE disk capacity
+    {'L', VolumeLabel},       // L, LE volume label
     {'W', Reboot},            // W, WE warm or cold restart
     {'H', DateAndTime},       // H, HE date and time
     {'Z', PutString},         // Z put string; ZE standard input
     {'U', KeyboardBuffer},    // U, UE keyboard buffer and lock keys
     {'R', Arithmetic},        // R arithmetic
     {'#', SearchString},      // #, #E in-string search
-    {'X', NotBuiltYet},       // X, XE program execution
+    {'X', ExecuteProgram},    // X, XE program execution
     {'T', NotBuiltYet},       // T, TE moving text
 };
 

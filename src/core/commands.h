@@ -26,6 +26,11 @@ u16 DateAndTime();       // H, HE
 // Screen.
 
 // Disks, files and programs.
+u16 FileInformation();   // F, FE, FP
+u16 DiskSpace();         // K, KE, Q, QE
+u16 VolumeLabel();       // L, LE
+u16 CurrentDirectory();  // Y, YE
+u16 ExecuteProgram();    // X, XE
 
 // System queries.
 u16 MemorySize();        // M, ME

@@ -57,6 +57,42 @@ u16 DosCountryInfo(u8* buffer);
 
 // --- DOS files, directories, drives and disks; programs ---------------------
 //     (the disk, file and program commands)
+//     Drives are numbered from 0 = A unless a call says "1 = A" (where 0
+//     then means the current drive).  Names are NUL-terminated.
+
+u8 DosCurrentDrive();  // 19h
+u8 DosBootDrive();     // 3305h: 1 = A; before DOS 4, whatever DL was (0)
+u16 DosGetAttributes(const char* name, u16* attributes);  // 4300h
+u32 DosFileDateTime(u16 handle);     // 5700h: packed date high, time low
+u16 DosTruename(const char* name, u8* path);  // 60h: at most 128 bytes
+u16 DosCurrentDirectory(u8 drive, u8* text);  // 47h, 1 = A: at most 64 bytes
+struct DiskFigures {
+    u16 sectorsPerCluster;  // FFFFh: the drive is invalid
+    u16 freeClusters, bytesPerSector, totalClusters;
+};
+void DosDiskFree(u8 drive, DiskFigures* figures);   // 36h, 1 = A
+// 48h.  On DOS the first call shrinks RUK's own block to its 64 KB segment,
+// which a .COM program otherwise holds with all free memory.
+u16 DosAllocate(u16 paragraphs, u16* segment);
+// Interrupt 25h: logical sector 0 of the drive into segment:0.  0 when
+// read, else 10000h plus the error word (driver error code in its low byte).
+u32 DiskAbsoluteRead(u8 drive, u16 segment);
+// Diskette BIOS, interrupt 13h, drive 0 = A: cylinder 0, head 0; the status
+// byte, 0 when the carry flag came back clear.
+u8 DisketteVerify(u8 drive, u16 segment);     // 00h reset, then 04h sector 1
+u8 DisketteWriteTest(u8 drive, u16 segment);  // 03h, sector 0, which no diskette has
+// 1Ah with area as the transfer address, then 11h: 00h found, FFh none.
+u8 DosFindFirstFcb(const void* fcb, void* area);
+u16 DosMediaId(u8 drive, void* record);          // 440Dh, 0866h, 1 = A
+u16 DosRemote(u8 drive, u16* attributes);        // 4409h, 1 = A: bit 12 remote
+// 2901h: the name at text into the FCB, separators in front skipped;
+// returns where the parse stopped.  Both lie in RUK's own segment.
+u8* DosParseFcb(u8* text, u8* fcb);
+// 4B00h with the EXEC parameter block.  On DOS it first moves the stack
+// into RUK's image and shrinks RUK's block to the image plus 4 KB: a caller
+// keeps no pointer to its own locals across the call.
+u16 DosExec(const char* path, const void* block);
+u16 DosChildReturn();  // 4Dh: termination type high, return code low
 
 
 // --- BIOS video (interrupt 10h), display page 0 ----------------------------

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -39,7 +41,19 @@ static const char usage[] =
     "  --stored NAME        a key already in the BIOS keyboard buffer\n"
     "  --locks N            the keyboard flags at 0040:0017h (16 Scroll, 32 Num, 64 Caps)\n"
     "  --drive-c FOLDER     a host folder as drive C: (files that RUK changes are\n"
-    "                       written back)\n"
+    "                       written back; their dates are the host's)\n"
+    "  --cd PATH            the current drive and directory (default C:\\)\n"
+    "  --drive D:SPC,FREE,BPS,TOTAL  drive D exists, with sectors per cluster, free\n"
+    "                       clusters, bytes per sector and total clusters\n"
+    "  --label D:TEXT       drive D's volume label (--label D: for none)\n"
+    "  --serial D:HEX       drive D's volume serial number\n"
+    "  --remote D           drive D is a network drive\n"
+    "  --diskette D:STATE   diskette drive A or B: empty (the default), ready,\n"
+    "                       protected (write-protected) or broken (no controller)\n"
+    "  --program PATH:CODE[:TYPE]  a program that X can run: it ends with that\n"
+    "                       return code and termination type (0 to 3)\n"
+    "  --free-memory PARAGRAPHS  free memory for allocations and programs\n"
+    "  --boot D             the drive DOS was started from (default C)\n"
     "  --date YYYY-MM-DD    the date (default 2024-12-21)\n"
     "  --time HH:MM:SS[.hh] the time (default 08:00:00)\n"
     "  --country ORDER,DATESEP,TIMESEP,CODE  what DOS reports for the country:\n"
@@ -145,6 +159,16 @@ static void LoadFolder(sim::Machine& m, const fs::path& folder) {
             f.data = ss.str();
             auto perms = fs::status(entry.path()).permissions();
             f.readOnly = (perms & fs::perms::owner_write) == fs::perms::none;
+            // The host's modification time in local time, as DOS keeps it.
+            auto written = fs::last_write_time(entry.path());
+            std::time_t t = std::chrono::system_clock::to_time_t(
+                std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+                    written - fs::file_time_type::clock::now() + std::chrono::system_clock::now()));
+            std::tm local = *std::localtime(&t);
+            if (local.tm_year >= 80) {
+                f.date = (u16)((local.tm_year - 80) << 9 | (local.tm_mon + 1) << 5 | local.tm_mday);
+                f.time = (u16)(local.tm_hour << 11 | local.tm_min << 5 | local.tm_sec / 2);
+            }
         }
         m.files[name] = f;
     }
@@ -196,6 +220,7 @@ int main(int argc, char** argv) {
     u8 trueMajor = 0, trueMinor = 0, dvMajor = 0, dvMinor = 0, fourMajor = 0, fourMinor = 0;
     std::string windows = "none", biosDate;
     bool ansi = false;
+    std::vector<std::function<void(sim::Machine&)>> setups;  // applied to the machine once made
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -251,6 +276,59 @@ int main(int argc, char** argv) {
             locks = atoi(value().c_str());
         } else if (a == "--drive-c") {
             folder = value();
+        } else if (a == "--cd") {
+            std::string v = value();
+            setups.push_back([v](sim::Machine& m) { m.currentDirectory = m.AbsoluteName(v); });
+        } else if (a == "--drive" || a == "--label" || a == "--serial" || a == "--diskette" || a == "--remote" ||
+                   a == "--boot") {
+            std::string v = value();
+            int d = v.empty() ? -1 : toupper((unsigned char)v[0]) - 'A';
+            if (d < 0 || d >= 26 || (v.size() > 1 && v[1] != ':')) Fail("bad drive in " + a + " " + v);
+            std::string rest = v.size() > 2 ? v.substr(2) : "";
+            setups.push_back([a, d, rest](sim::Machine& m) {
+                sim::Drive& drive = m.disks.drives[d];
+                if (a == "--drive") {
+                    unsigned spc, free, bps, total;
+                    if (sscanf(rest.c_str(), "%u,%u,%u,%u", &spc, &free, &bps, &total) != 4)
+                        Fail("--drive wants D:SPC,FREE,BPS,TOTAL");
+                    drive.present = true;
+                    drive.sectorsPerCluster = (u16)spc, drive.freeClusters = (u16)free;
+                    drive.bytesPerSector = (u16)bps, drive.totalClusters = (u16)total;
+                } else if (a == "--label") {
+                    drive.label = rest;
+                } else if (a == "--serial") {
+                    drive.serial = (u32)strtoul(rest.c_str(), nullptr, 16);
+                } else if (a == "--remote") {
+                    drive.remote = true;
+                } else if (a == "--boot") {
+                    m.disks.bootDrive = (u8)(d + 1);
+                } else {
+                    if (d > 1) Fail("--diskette is for A or B");
+                    if (rest == "empty") drive.diskette = sim::Diskette::Empty;
+                    else if (rest == "ready") drive.diskette = sim::Diskette::Ready;
+                    else if (rest == "protected") drive.diskette = sim::Diskette::WriteProtected;
+                    else if (rest == "broken") drive.diskette = sim::Diskette::ControllerFailure;
+                    else Fail("unknown diskette state " + rest);
+                    drive.present = true;
+                }
+            });
+        } else if (a == "--program") {
+            std::string v = value();
+            size_t colon = v.find(':', 2);  // after a drive's colon
+            if (colon == std::string::npos) Fail("--program wants PATH:CODE[:TYPE]");
+            std::string path = v.substr(0, colon);
+            sim::Program p;
+            p.returnCode = (u8)atoi(v.c_str() + colon + 1);
+            size_t type = v.find(':', colon + 1);
+            if (type != std::string::npos) p.termination = (u8)atoi(v.c_str() + type + 1);
+            setups.push_back([path, p](sim::Machine& m) {
+                std::string full = m.AbsoluteName(path);
+                if (!m.files.count(full)) m.files[full] = sim::File{"program"};
+                m.disks.programs[full] = p;
+            });
+        } else if (a == "--free-memory") {
+            u16 paragraphs = (u16)atoi(value().c_str());
+            setups.push_back([paragraphs](sim::Machine& m) { m.disks.freeParagraphs = paragraphs; });
         } else if (a == "--date") {
             date = value();
         } else if (a == "--time") {
@@ -329,6 +407,7 @@ int main(int argc, char** argv) {
         if (!fs::is_directory(folder)) Fail("no such folder " + folder);
         LoadFolder(m, folder);
     }
+    for (auto& setup : setups) setup(m);
     if (stdinRedirected) {
         m.stdinIsKeyboard = false;
         m.stdinText = stdinText;
@@ -394,6 +473,10 @@ int main(int argc, char** argv) {
         printf("standard output: %s\n", Shown(m.out).c_str());
         printf("standard error: %s\n", Shown(m.err).c_str());
         if (m.bells) printf("bells: %d\n", m.bells);
+        for (const sim::ChildRun& c : m.disks.runs)
+            printf("child: %s, tail %s, FCBs %s %s\n", c.path.c_str(), Shown(c.tail).c_str(), Shown(c.fcb1).c_str(),
+                   Shown(c.fcb2).c_str());
+        m.disks.runs.clear();
         for (const sim::Tone& t : m.tones)
             printf("tone: %u Hz for %u ms\n", 1193182u / t.divisor, t.microseconds / 1000);
     }

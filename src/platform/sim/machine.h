@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sim/disk.h"
 #include "platform/sim/system.h"
 #include "platform/types.h"
 
@@ -34,6 +35,10 @@ struct File {
     bool readOnly = false;
     bool directory = false;
     bool changed = false;
+    u8 attributes = 0;   // hidden 02h, system 04h, archive 20h (the other two have fields)
+    u16 date = 0x0021;   // packed as in a directory entry: 1 January 1980
+    u16 time = 0;
+    bool denied = false; // every open fails with 5 (a sharing or network refusal)
 };
 
 struct Tone {
@@ -116,12 +121,13 @@ public:
     u8 dosMajor, dosMinor;              // what function 30h reports
     u8 trueMajor = 0, trueMinor = 0;    // function 3306h; 0: a DOS without it
     std::map<std::string, File> files;  // by full upper-case name
-    std::string currentDirectory = "C:\\";
+    std::string currentDirectory = "C:\\";  // the current drive and its directory
     std::string AbsoluteName(const std::string& name) const;
     struct OpenFile {
         std::string name;
         u32 position = 0;
         bool writable = false;
+        bool device = false;  // NUL, CON ...: nothing to read, writes go nowhere
     };
     std::map<u16, OpenFile> handles;
     // Standard input: text (a redirected file) or the keyboard.
@@ -195,6 +201,15 @@ public:
     } country;
 
     // --- files, drives, disks and programs (the disk, file and program commands) ---
+    Disks disks;
+    // DOS's canonical form of a name, as truename gives it for a local
+    // drive ("C:\DOS\FILE.TXT"); 0, or the error code: 2 a bad character,
+    // 3 a drive DOS does not know.  *device: the last name is a device.
+    u16 Canonical(const std::string& name, std::string* full, bool* device = nullptr) const;
+    bool IsDirectory(const std::string& full) const;  // a root or a directory entry
+    u16 NotFound(const std::string& full) const;      // 2 when its folder exists, else 3
+    void AddDirectory(const std::string& full);       // with the folders above it
+    void SetProgramPath(const std::string& path);     // after RUK's own environment
 
 
     // --- video settings (the screen commands and the help screens) ---
