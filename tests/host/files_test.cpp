@@ -106,6 +106,27 @@ TEST(FileDate, PackedDate) {
     }
 }
 
+TEST(FileDate, ThroughTheDateBuilder) {
+    // 15 June 1999, 13:45:30; the simulated DOS reports order 0, "-" and
+    // ":", country 1.
+    const Case cases[] = {
+        {"F DATED.TXT /E", "15", 15},          // no /W: the day of the month
+        {"F DATED.TXT /E /W1", "15", 15},      // code 1 counts as 2: no day of week for files
+        {"F DATED.TXT /E /W40000", "15", 15},  // so do codes from 32768 up
+        {"F DATED.TXT /E /W4", "6", 6},
+        {"F DATED.TXT /E /W8", "1999", 99},
+        {"F DATED.TXT /E /W256", "0", 0},      // a file time has no hundredths
+        {"FE DATED.TXT /E /W14", " 6-15-1999", 1},
+        {"FE DATED.TXT /E /W112", "13:45:30", 1},
+        {"FE DATED.TXT /E /W126 /S4", "06151999 134530", 1},
+        {"FE \"On \" DATED.TXT /E /W518 /S2", "On 99-06-15", 1},
+    };
+    for (const Case& c : cases) {
+        sim::Machine m = Files();
+        Check(m, c);
+    }
+}
+
 TEST(FullPath, PathAndDepth) {
     const Case cases[] = {
         {"FP 'C:\\DOS\\'", "C:\\DOS", 1},

@@ -64,11 +64,7 @@ u16 FileInformation() {
         }
         CalendarDate day = {(u16)(1980 + (date >> 9)), (u8)(date >> 5 & 15), (u8)(date & 31)};
         u16 code = (s16)line.sw.wait < 2 ? 2 : line.sw.wait;
-        // HAND-OVER to the date builder, to be connected here:
-        //     return BuildDateTime(day, code, (u16)stamp);
-        (void)day;
-        (void)code;
-        return 0;
+        return BuildDateTime(day, code, (u16)stamp);
     }
     if (handle == 0) return SetResultNumber(0);
     u32 value = measured.size;

@@ -49,6 +49,12 @@ echo [%RUK%]>>OUT.TXT
 RUK F DATED.TXT /E /C /H
 call EL.BAT date-hex
 echo [%RUK%]>>OUT.TXT
+RUK F DATED.TXT /E
+call EL.BAT day
+echo [%RUK%]>>OUT.TXT
+RUK FE DATED.TXT /E /W126
+call EL.BAT stamp
+echo [%RUK%]>>OUT.TXT
 RUK F SUB /E
 call EL.BAT date-dir
 echo [%RUK%]>>OUT.TXT
