@@ -38,7 +38,7 @@ static const CommandEntry commandTable[] = {
     {'R', Arithmetic},        // R arithmetic
     {'#', SearchString},      // #, #E in-string search
     {'X', ExecuteProgram},    // X, XE program execution
-    {'T', NotBuiltYet},       // T, TE moving text
+    {'T', MovingText},        // T, TE moving text
 };
 
 CommandHandler LookUpCommand(u8 letter) {

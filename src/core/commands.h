@@ -13,6 +13,7 @@ u16 EnvironmentSpace();  // E
 u16 ReadCharacter();     // C, I
 u16 AnswerYesNo();       // N
 u16 ReadString();        // S
+u16 MovingText();        // T
 
 // Text and numbers.
 u16 PutString();         // Z, ZE

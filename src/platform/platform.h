@@ -93,6 +93,9 @@ u8* DosParseFcb(u8* text, u8* fcb);
 // keeps no pointer to its own locals across the call.
 u16 DosExec(const char* path, const void* block);
 u16 DosChildReturn();  // 4Dh: termination type high, return code low
+// 3Fh into segment:offset; the count read lands in *read.
+u16 DosReadFar(u16 handle, u16 segment, u16 offset, u16 count, u16* read);
+bool DosInputReady();  // 4406h on standard input: a character is ready
 
 
 // --- BIOS video (interrupt 10h), display page 0 ----------------------------

@@ -97,3 +97,17 @@ u8* DosParseFcb(u8* text, u8* fcb) {
 u16 DosExec(const char* path, const void* block) { return dos_exec(path, block); }
 
 u16 DosChildReturn() { return Dos(0x4D00).ax; }
+
+u16 DosReadFar(u16 handle, u16 segment, u16 offset, u16 count, u16* read) {
+    InitRegs(&r);
+    r.ax = 0x3F00;
+    r.bx = handle;
+    r.cx = count;
+    r.dx = offset;
+    r.ds = segment;
+    Dos21();
+    *read = r.ax;
+    return DosError(r);
+}
+
+bool DosInputReady() { return Low(Raise(0x21, 0x4406, 0).ax) != 0; }

@@ -355,3 +355,34 @@ u16 DosChildReturn() {
     D().childReturn = 0;  // DOS hands it out once
     return r;
 }
+
+u16 DosReadFar(u16 handle, u16 segment, u16 offset, u16 count, u16* read) {
+    sim::Machine& m = M();
+    *read = 0;
+    auto h = m.handles.find(handle);
+    if (h == m.handles.end()) return 6;  // invalid handle
+    sim::Machine::OpenFile& o = h->second;
+    if (o.device) return 0;
+    const std::string& data = m.files[o.name].data;
+    while (*read < count && o.position < data.size()) {
+        m.SetByte(m.Linear(segment, (u16)(offset + *read)), (u8)data[o.position++]);
+        (*read)++;
+    }
+    return 0;
+}
+
+// The console's input status is the BIOS keyboard's; a redirected file is
+// ready until its end.  A marquee that asks again and again while nothing
+// can ever come waits for a key that never arrives.
+bool DosInputReady() {
+    sim::Machine& m = M();
+    m.Poll();
+    if (!m.stdinIsKeyboard) return m.stdinPos < m.stdinText.size();
+    u16 key;
+    if (m.NextKey(0, &key, false)) {
+        m.unreadyLooks = 0;
+        return true;
+    }
+    if (++m.unreadyLooks > 400 && m.NothingToCome()) m.End(sim::Ending::Hang, -1);
+    return false;
+}

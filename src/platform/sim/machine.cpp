@@ -234,6 +234,7 @@ void Machine::Prepare(const std::string& tail) {
     exitCode = -1;
     breakSeen = breakPending = false;
     emptyPeeks = 0;
+    unreadyLooks = 0;
     idleSecond = ~0ull;
     runStart = elapsed;
     breakHandler = (u32)ruk.prefix << 16 | 0x0180;

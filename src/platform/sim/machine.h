@@ -153,6 +153,8 @@ public:
     bool PeekKey(u8 base, u16* key);
     void FlushKeys();
     u16 TakeKey() { return ReadKey(0); }
+    bool NothingToCome() const { return typing.empty() && events.empty(); }
+    int unreadyLooks = 0;       // input status asked while no key was there
     bool breakSeen = false;     // RUK's own Ctrl-Break handler ran
     bool breakPending = false;  // DOS's handler ran: DOS breaks at its next check
     u32 breakHandler = 0;       // where RUK's handler lives
