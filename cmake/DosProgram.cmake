@@ -5,7 +5,7 @@ find_program(DOS_CXX NAMES g++ REQUIRED)
 find_program(DOS_OBJCOPY NAMES objcopy REQUIRED)
 
 set(DOS_CXX_FLAGS
-  -m16 -march=i386 -mregparm=3 -Os -std=c++17 -fomit-frame-pointer -mpreferred-stack-boundary=2
+  -m16 -march=i386 -mregparm=3 -Oz -std=c++17 -fomit-frame-pointer -mpreferred-stack-boundary=2
   -flto -ffat-lto-objects -fno-inline-functions-called-once
   -ffreestanding -fno-exceptions -fno-rtti -nostdlib
   -fno-pic -fno-asynchronous-unwind-tables -fno-threadsafe-statics
