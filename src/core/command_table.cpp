@@ -13,11 +13,11 @@ struct CommandEntry {
 };
 
 static const CommandEntry commandTable[] = {
-    {'B', NotBuiltYet},       // B, BE blank screen; BR break flag
+    {'B', BlankOrBreak},      // B, BE blank screen; BR break flag
     {'C', ReadCharacter},     // C, CE read one character
     {'S', ReadString},        // S, SE read a string
     {'I', ReadCharacter},     // I, IE key waiting
-    {'V', NotBuiltYet},       // V, VE video mode and border; VC cursor
+    {'V', VideoCommand},      // V, VE video mode and border; VC cursor
     {'D', NotBuiltYet},       // D, DE DOS version; DV DESQview version
     {'M', NotBuiltYet},       // M, ME memory
     {'E', EnvironmentSpace},  // E, EE environment space left

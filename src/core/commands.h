@@ -21,6 +21,8 @@ u16 KeyboardBuffer();    // U, UE
 // Date and time.
 
 // Screen.
+u16 BlankOrBreak();      // B, BE, BR
+u16 VideoCommand();      // V, VE, VC
 
 // Disks, files and programs.
 
