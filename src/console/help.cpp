@@ -10,8 +10,9 @@
 
 namespace {
 
-// The pages as function 09h writes them, each ended by its "$".
-constexpr char pages[] =
+// The pages as function 09h writes them, each ended by its "$"; then the
+// beginnings of the pager's two command tails, kept packed with them.
+constexpr char plain[] =
     // page 1
     "  Syntax:  RUK command argument(s) /switches       More Instructions: RUK.DOC\r\n"
     "Purpose          Command Argument(s) Switches Environment ErrorLevel Extended\r\n"
@@ -75,17 +76,23 @@ constexpr char pages[] =
     " See RUK.DOC for additional features and BATch programming instructions.\r\n"
     " See RUK28NEW.DOC for new and changed features in Version 2.8.\r\n"
     "$"
+    // the pager's tails: after page 1 and page 2, and after page 3
+    " C \"Press Esc to exit, P to Pause - CR, or space bar for --More-- $"
+    " C \"Press PgUp to repeat the first screen - Esc, CR, or space bar to exit: $"
 ;
 
-constexpr u16 pagesLength = sizeof pages - 1;
+constexpr u16 plainLength = sizeof plain - 1;
 
-constexpr u16 PageAfter(u16 start) {
-    while (pages[start] != '$') start++;
+// Where the piece after the one at `start` begins.
+constexpr u16 After(u16 start) {
+    while (plain[start] != '$') start++;
     return (u16)(start + 1);
 }
 
-constexpr u16 page2 = PageAfter(0);
-constexpr u16 page3 = PageAfter(page2);
+constexpr u16 page2 = After(0);
+constexpr u16 page3 = After(page2);
+constexpr u16 moreTail = After(page3);
+constexpr u16 lastTail = After(moreTail);
 
 // The program keeps the pages packed.  A byte below 80h stands for itself;
 // a byte from 80h and the next one form a copy of earlier text: bits 14 to
@@ -94,42 +101,63 @@ constexpr u16 page3 = PageAfter(page2);
 // a run of blanks is one blank and a copy at distance 1.
 constexpr u16 shortest = 3, longest = 18, farthest = 2048;
 
+constexpr bool SevenBit() {
+    for (char c : plain)
+        if ((u8)c >= 0x80) return false;
+    return true;
+}
+static_assert(SevenBit(), "a byte from 80h up would read as a copy");
+
 struct Packing {
-    u8 bytes[pagesLength];
+    u8 bytes[plainLength];
     u16 length;
 };
 
-// The packer runs while the program is compiled: at each place the longest
-// earlier match, found along a chain of the places that begin with the
-// same two characters.
+// The packer runs while the program is compiled.  It finds the longest
+// earlier match at each place, along a chain of the places that begin with
+// the same two characters; then, from the end backwards, the fewest bytes
+// that pack the rest, taking a match (or a part of it) or a single byte.
 constexpr Packing Pack() {
-    Packing p{};
     const u16 none = 0xFFFF;
-    u16 previous[pagesLength] = {};
+    u16 previous[plainLength] = {};
     u16 last[128 * 128] = {};
     for (u16& l : last) l = none;
-    for (u16 i = 0; i + 1 < pagesLength; i++) {
-        u16 pair = (u16)(pages[i] * 128 + pages[i + 1]);
+    for (u16 i = 0; i + 1 < plainLength; i++) {
+        u16 pair = (u16)(plain[i] * 128 + plain[i + 1]);
         previous[i] = last[pair];
         last[pair] = i;
     }
-    for (u16 i = 0; i < pagesLength;) {
-        u16 length = 0, distance = 0;
-        for (u16 s = i + 1 < pagesLength ? previous[i] : none; s != none && i - s <= farthest; s = previous[s]) {
+    u16 match[plainLength] = {}, distance[plainLength] = {};
+    for (u16 i = 0; i + 1 < plainLength; i++) {
+        for (u16 s = previous[i]; s != none && i - s <= farthest; s = previous[s]) {
             u16 n = 0;
-            while (n < longest && i + n < pagesLength && pages[s + n] == pages[i + n]) n++;
-            if (n > length) {
-                length = n;
-                distance = (u16)(i - s);
+            while (n < longest && i + n < plainLength && plain[s + n] == plain[i + n]) n++;
+            if (n > match[i]) {
+                match[i] = n;
+                distance[i] = (u16)(i - s);
+                if (n == longest) break;
             }
         }
-        if (length >= shortest) {
-            u16 code = (u16)(0x8000 | (length - shortest) << 11 | (distance - 1));
+    }
+    u16 cost[plainLength + 1] = {}, take[plainLength] = {};
+    for (u16 i = plainLength; i-- > 0;) {
+        cost[i] = (u16)(cost[i + 1] + 1);
+        for (u16 n = shortest; n <= match[i]; n++) {
+            if (cost[i + n] + 2 < cost[i]) {
+                cost[i] = (u16)(cost[i + n] + 2);
+                take[i] = n;
+            }
+        }
+    }
+    Packing p{};
+    for (u16 i = 0; i < plainLength;) {
+        if (take[i] != 0) {
+            u16 code = (u16)(0x8000 | (take[i] - shortest) << 11 | (distance[i] - 1));
             p.bytes[p.length++] = (u8)(code >> 8);
             p.bytes[p.length++] = (u8)code;
-            i = (u16)(i + length);
+            i = (u16)(i + take[i]);
         } else {
-            p.bytes[p.length++] = (u8)pages[i++];
+            p.bytes[p.length++] = (u8)plain[i++];
         }
     }
     return p;
@@ -149,9 +177,9 @@ constexpr Packed<N> Trim(const Packing& p) {
     return trimmed;
 }
 
-const Packed<packing.length> packed = Trim<packing.length>(packing);
+alignas(1) const Packed<packing.length> packed = Trim<packing.length>(packing);
 
-char text[pagesLength];
+char text[plainLength];
 
 void Unpack() {
     const u8* in = packed.bytes;
@@ -168,18 +196,19 @@ void Unpack() {
     }
 }
 
-// The pager's command tails, each copied over the program prefix from 80h:
-// the length byte, then the text up to its CR.  The allowed keys are the
-// space bar (FFh), Enter (}), Esc (~) and PgUp (ADh, under /X).
-const u8 moreBlock[] =
-    "\x5D C \"Press Esc to exit, P to Pause - CR, or space bar for --More-- \" \xFF}~\xAD/A31/W15/NXV-=/B/C/K\r";
-const u8 lastBlock[] =
-    "\x66 C \"Press PgUp to repeat the first screen - Esc, CR, or space bar to exit: \" \xFF}~\xAD/A31/W15/NXV-=/B/C/K\r";
+// The rest of both pager tails: the allowed keys, the space bar (FFh),
+// Enter (}), Esc (~) and PgUp (ADh, under /X), and the switches.
+const char keysAndSwitches[] = "\" \xFF}~\xAD/A31/W15/NXV-=/B/C/K\r";
 
 const u8 Enter = '}', Esc = '~', PgUp = 0xAD;
 
-void CopyBlock(const u8* block) {
-    for (u8 i = 0; i <= block[0]; i++) prefix[0x80 + i] = block[i];
+// Copies a pager tail over the program prefix: its text from 81h on, up
+// to and with its CR, and the length byte at 80h, which counts them.
+void CopyTail(u16 start) {
+    u8 at = 0x81;
+    for (const char* from = text + start; *from != '$'; from++) prefix[at++] = (u8)*from;
+    for (u8 i = 0; i < sizeof keysAndSwitches - 1; i++) prefix[at++] = (u8)keysAndSwitches[i];
+    prefix[0x80] = (u8)(at - 0x81);
 }
 
 // One prompt of the pager for the tail now in the prefix: the code of the
@@ -212,7 +241,7 @@ void ShowHelp() {
         ClearScreen();
         DosDisplayString(banner);
         DosDisplayString(text);
-        CopyBlock(moreBlock);
+        CopyTail(moreTail);
         u8 code = HelpPagerStep();
         if (code == Esc) break;
         DosDisplayString(text + page2);
@@ -220,7 +249,7 @@ void ShowHelp() {
         if (code == Esc) break;
         if (code == PgUp) continue;
         DosDisplayString(text + page3);
-        CopyBlock(lastBlock);
+        CopyTail(lastTail);
         code = HelpPagerStep();
         if (code == PgUp) continue;
         if (code == Enter) ClearScreen();

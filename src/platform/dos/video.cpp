@@ -3,14 +3,14 @@
 #include "platform/platform.h"
 
 // The video BIOS; BH = 0 (page 0) unless a call wants it otherwise.
-static Regs& Video(u16 ax, u16 bx = 0, u16 cx = 0, u16 dx = 0) { return Raise(0x10, ax, bx, cx, dx); }
+static Regs& Video(u16 ax, u16 bx = 0) { return Raise(0x10, ax, bx); }
 
 void VideoSetMode(u8 mode) { Video(mode); }
-void VideoSetCursorShape(u16 shape) { Video(0x0100, 0, shape); }
+void VideoSetCursorShape(u16 shape) { Raise(0x10, 0x0100, 0, shape); }
 u16 VideoCursorShape() { return Video(0x0300).cx; }
 
 void VideoClearWindow(u8 attribute, u16 topLeft, u16 bottomRight) {
-    Video(0x0600, Word(attribute, 0), topLeft, bottomRight);
+    Raise(0x10, 0x0600, Word(attribute, 0), topLeft, bottomRight);
 }
 
 u8 VideoGetMode() { return Low(Video(0x0F00).ax); }
