@@ -192,9 +192,9 @@ public:
     u8 breakFlag = 0;
     void SetVideoMode(u8 mode);      // as interrupt 10h function 00h
     void LoadRomFont(u8 height);     // 8 or 14, as function 1112h or 1111h
-    // Function 06h: up by `lines` (0: blank the whole window) in the fill
-    // attribute; corners as row high, column low, clipped to the screen.
-    void ScrollUp(u8 lines, u8 attribute, u16 topLeft, u16 bottomRight);
+    // Function 06h with AL = 0: the window blanked in the fill attribute;
+    // corners as row high, column low, clipped to the screen.
+    void ClearWindow(u8 attribute, u16 topLeft, u16 bottomRight);
     u8 Columns() const;
     // One row as runs of one attribute: {1F}text{07}more.
     std::string ScreenRowWithAttributes(int row) const;

@@ -41,7 +41,7 @@ u8 Machine::Columns() const {
 
 // The rows, their count at 84h, the character height at 85h and the page
 // length at 4Ch, as the BIOS sets them after a mode or a character set.
-static void SetTextShape(Machine& m, u8 rows, u8 height) {
+static void SetScreenShape(Machine& m, u8 rows, u8 height) {
     m.rows = rows;
     m.memory[0x484] = (u8)(rows - 1);
     m.memory[0x485] = height;
@@ -57,7 +57,7 @@ void Machine::SetVideoMode(u8 mode) {
     memory[0x487] = (u8)((memory[0x487] & 0x7F) | (mode & 0x80));
     memory[0x44A] = shape->columns;
     memory[0x44B] = 0;
-    SetTextShape(*this, shape->rows, shape->height);
+    SetScreenShape(*this, shape->rows, shape->height);
     SetWord(0x44E, 0);
     memset(&memory[0x450], 0, 16);  // the cursors of the eight pages
     SetWord(0x460, 0x0607);
@@ -74,24 +74,15 @@ void Machine::SetVideoMode(u8 mode) {
 void Machine::LoadRomFont(u8 height) {
     const ModeShape* shape = Shape(memory[0x449]);
     if (!shape || !shape->text) return;
-    SetTextShape(*this, (u8)(400 / height), height);
+    SetScreenShape(*this, (u8)(400 / height), height);
 }
 
-void Machine::ScrollUp(u8 lines, u8 attribute, u16 topLeft, u16 bottomRight) {
-    int top = High(topLeft), left = Low(topLeft);
+void Machine::ClearWindow(u8 attribute, u16 topLeft, u16 bottomRight) {
     int bottom = High(bottomRight), right = Low(bottomRight);
     if (bottom >= rows) bottom = rows - 1;
     if (right >= Columns()) right = Columns() - 1;
-    if (top > bottom || left > right) return;
-    int height = bottom - top + 1;
-    if (lines == 0 || lines > height) lines = (u8)height;
-    for (int r = top; r <= bottom; r++) {
-        for (int c = left; c <= right; c++) {
-            int from = r + lines;
-            if (from <= bottom) PutCell((u8)r, (u8)c, ScreenChar(from, c), ScreenAttribute(from, c));
-            else PutCell((u8)r, (u8)c, ' ', attribute);
-        }
-    }
+    for (int r = High(topLeft); r <= bottom; r++)
+        for (int c = Low(topLeft); c <= right; c++) PutCell((u8)r, (u8)c, ' ', attribute);
 }
 
 std::string Machine::ScreenRowWithAttributes(int row) const {
@@ -121,7 +112,7 @@ static sim::Machine& M() { return *current; }
 void VideoSetMode(u8 mode) { M().SetVideoMode(mode); }
 void VideoSetCursorShape(u16 shape) { M().SetWord(0x460, shape); }
 u16 VideoCursorShape() { return M().Word(0x460); }
-void VideoClearWindow(u8 attribute, u16 topLeft, u16 bottomRight) { M().ScrollUp(0, attribute, topLeft, bottomRight); }
+void VideoClearWindow(u8 attribute, u16 topLeft, u16 bottomRight) { M().ClearWindow(attribute, topLeft, bottomRight); }
 
 // Bit 7 tells that the last mode set kept the screen memory.
 u8 VideoGetMode() { return (u8)(M().Byte(0x449) | (M().Byte(0x487) & 0x80)); }
