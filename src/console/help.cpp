@@ -129,7 +129,9 @@ constexpr Packing Pack() {
     }
     u16 match[plainLength] = {}, distance[plainLength] = {};
     for (u16 i = 0; i + 1 < plainLength; i++) {
-        for (u16 s = previous[i]; s != none && i - s <= farthest; s = previous[s]) {
+        // The nearest 64 places give all but a few bytes of what all of
+        // them would, in half the time.
+        for (u16 s = previous[i], k = 0; s != none && i - s <= farthest && k < 64; s = previous[s], k++) {
             u16 n = 0;
             while (n < longest && i + n < plainLength && plain[s + n] == plain[i + n]) n++;
             if (n > match[i]) {
