@@ -10,8 +10,9 @@
 u8 extraRows;
 
 u16 BlankScreen() {
-    u16 rowsBy = line.sw.wait;
-    if (rowsBy != 0) VideoLoadRomFont((s16)rowsBy <= 25 ? 0x11 : 0x12);
+    // /W asks for rows: the 8x14 set up to 25 (read as signed), 8x8 beyond.
+    s16 rows = (s16)line.sw.wait;
+    if (rows != 0) VideoLoadRomFont(rows <= 25 ? 0x11 : 0x12);
     // No row count (a value of 24 or less) means 25 rows.
     u8 lastRow = PeekByte(0x40, 0x84);
     extraRows = lastRow > 24 ? (u8)(lastRow - 24) : 0;
