@@ -181,7 +181,7 @@ constexpr Packed<N> Trim(const Packing& p) {
 
 alignas(1) const Packed<packing.length> packed = Trim<packing.length>(packing);
 
-char text[plainLength];
+NOT_ZEROED char text[plainLength];
 
 void Unpack() {
     const u8* in = packed.bytes;

@@ -68,8 +68,7 @@ EnvironmentBlock LocateEnvironment() {
     for (;;) {
         if (pos >= block.capacity) OutOfEnvironment();
         if (PeekByte(block.segment, pos) == 0) break;
-        while (pos < block.capacity && PeekByte(block.segment, pos) != 0) pos++;
-        pos++;
+        pos = (u16)(FarFind(block.segment, pos, (u16)(block.capacity - pos), 0) + 1);
     }
     block.used = pos;
     return block;
@@ -92,20 +91,17 @@ u16 FindInBlock(u16 segment, u16 start, u16 count, u8 lead, const u8* tail, u16 
 }
 
 u16 FindVariable(const EnvironmentBlock& block, const u8* name, u16 nameLen) {
-    u16 i = 0;
-    while (i < nameLen && i < block.used && PeekByte(block.segment, i) == name[i]) i++;
-    if (i == nameLen) return 0;
-    u16 after;
-    if (FindInBlock(block.segment, 0, block.used, 0, name, nameLen, false, block.used, &after))
-        return after;
+    // A name holds no zero byte, so a comparison that reaches the end of a
+    // shorter string fails there.
+    for (u16 pos = 0; pos < block.used; pos = (u16)(FarFind(block.segment, pos, (u16)(block.used - pos), 0) + 1))
+        if (nameLen <= block.used - pos && FarEqual(block.segment, pos, name, nameLen)) return pos;
     return 0xFFFF;
 }
 
 // Removes the string at offset at: the strings behind it move down and a
 // new final zero follows them.
 static void RemoveString(EnvironmentBlock& block, u16 at) {
-    u16 end = at;
-    while (PeekByte(block.segment, end) != 0) end++;
+    u16 end = FarFind(block.segment, at, (u16)(block.used - at), 0);
     u16 moved = (u16)(block.used - end - 1);
     FarMoveDown(block.segment, at, (u16)(end + 1), moved);
     block.used = (u16)(at + moved);

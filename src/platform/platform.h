@@ -28,6 +28,11 @@ void FarWrite(u16 segment, u16 offset, const void* from, u16 count);
 // Copies count bytes from offset `from` to the lower offset `to` in one
 // segment, lowest byte first.
 void FarMoveDown(u16 segment, u16 to, u16 from, u16 count);
+// The offset of the first byte equal to value among count bytes from
+// offset, or offset + count when there is none.
+u16 FarFind(u16 segment, u16 offset, u16 count, u8 value);
+// Whether count bytes from segment:offset equal those at near.
+bool FarEqual(u16 segment, u16 offset, const void* near, u16 count);
 
 // --- DOS (interrupt 21h) ---------------------------------------------------
 

@@ -12,6 +12,14 @@ typedef int s32;
 
 static_assert(sizeof(u16) == 2 && sizeof(u32) == 4, "integer widths");
 
+// Scratch storage that the program fills before it reads it: on DOS it lies
+// behind the zeroed data, so start-up does not spend time clearing it.
+#ifdef RUK_DOS
+#define NOT_ZEROED __attribute__((section(".noinit")))
+#else
+#define NOT_ZEROED
+#endif
+
 inline u8 Low(u16 w) { return (u8)w; }
 inline u8 High(u16 w) { return (u8)(w >> 8); }
 inline u16 Word(u8 high, u8 low) { return (u16)(high << 8 | low); }

@@ -44,7 +44,7 @@ dos_exec:
 	pushal
 	movw	%ax, %bp		# the path
 	movw	%dx, %bx		# the parameter block
-	movw	$__bss_end + 15, %ax
+	movw	$__bss_end + 15, %ax	# the scratch behind it (the help's) serves no run of X
 	shrw	$4, %ax
 	addw	$0x100, %ax		# paragraphs kept: the image and 4 KB
 	movw	%ax, %di

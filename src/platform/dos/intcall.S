@@ -7,18 +7,25 @@
 #   regparm(3): vector in AL, in in DX, out in CX
 #
 # Regs: ax bx cx dx si di bp ds es flags, one word each.
+#
+# The INT instruction is not patched with the vector: code that writes into
+# itself makes emulators such as DOSBox translate it again on every call.
+# Each vector RUK raises has a stub of its own, INT n and RET, in a table.
 
 	.code16
 	.section .text.intcall, "ax", @progbits
 	.globl	intcall
 	.type	intcall, @function
 intcall:
-	movb	%al, vector		# the operand of the INT below
-	jmp	1f			# flush the prefetch queue
-1:	pushal
+	pushal
 	pushw	%ds
 	pushw	%es
 	pushw	%cx			# the out record
+	movw	$stubs - 3, %bx
+1:	addw	$4, %bx			# find the stub: vector, then INT n, RET
+	cmpb	%al, -1(%bx)
+	jne	1b
+	pushw	%bx
 	movw	%dx, %si
 	movw	0(%si), %ax
 	movw	2(%si), %bx
@@ -30,8 +37,7 @@ intcall:
 	pushw	14(%si)
 	movw	8(%si), %si
 	popw	%ds
-	.byte	0xCD			# INT n
-vector:	.byte	0
+	call	*%ss:(%esp)
 	pushf
 	pushw	%ds
 	pushw	%si
@@ -39,7 +45,7 @@ vector:	.byte	0
 	popw	%ds
 	cld
 	movw	%sp, %si
-	movw	6(%si), %si		# the out record
+	movw	8(%si), %si		# the out record, behind si, ds, flags, stub
 	movw	%ax, 0(%si)
 	movw	%bx, 2(%si)
 	movw	%cx, 4(%si)
@@ -50,9 +56,15 @@ vector:	.byte	0
 	popw	8(%si)			# si
 	popw	14(%si)			# ds
 	popw	18(%si)			# flags
+	popw	%cx			# the stub
 	popw	%cx
 	popw	%es
 	popw	%ds
 	popal
 	retl
 	.size	intcall, . - intcall
+
+stubs:
+	.irp	n, 0x21, 0x10, 0x16, 0x2F, 0x13, 0x28, 0x11, 0x12, 0x17, 0x20
+	.byte	\n, 0xCD, \n, 0xC3
+	.endr

@@ -11,8 +11,9 @@ SECTIONS
 	.init_array : { __init_array_start = .; KEEP(*(.init_array*)) __init_array_end = .; }
 	.data : { *(.data .data.*) }
 	.bss (NOLOAD) : { __bss_start = .; *(.bss .bss.*) *(COMMON) __bss_end = .; }
+	.noinit (NOLOAD) : { *(.noinit .noinit.*) __image_end = .; }
 	/DISCARD/ : { *(.comment) *(.note*) *(.eh_frame*) }
 }
 
 ASSERT(__init_array_end == __init_array_start, "no static constructors: nothing runs them")
-ASSERT(__bss_end <= 0xC000, "RUK must leave room for its stack in its segment")
+ASSERT(__image_end <= 0xC000, "RUK must leave room for its stack in its segment")

@@ -38,6 +38,19 @@ void FarMoveDown(u16 segment, u16 to, u16 from, u16 count) {
     for (u16 i = 0; i < count; i++) PokeByte(segment, (u16)(to + i), PeekByte(segment, (u16)(from + i)));
 }
 
+u16 FarFind(u16 segment, u16 offset, u16 count, u8 value) {
+    for (u16 i = 0; i < count; i++)
+        if (PeekByte(segment, (u16)(offset + i)) == value) return (u16)(offset + i);
+    return (u16)(offset + count);
+}
+
+bool FarEqual(u16 segment, u16 offset, const void* near, u16 count) {
+    const u8* p = (const u8*)near;
+    for (u16 i = 0; i < count; i++)
+        if (PeekByte(segment, (u16)(offset + i)) != p[i]) return false;
+    return true;
+}
+
 // --- DOS -----------------------------------------------------------------------
 
 u16 DosVersion() { return Word(M().dosMinor, M().dosMajor); }
