@@ -10,35 +10,49 @@ u8* prefix;
 static const u8 CR = '\r';
 
 // The tail ends at its CR (81h plus the length byte).  Every read goes
-// through TailByte, so a position at or past the end reads as that CR, also
+// through Here, so a position at or past the end reads as that CR, also
 // after /V has written '=' over it, and nothing outside the tail is read.
 static u16 tailEnd;
+static u16 at;  // where the parse stands
 
 __attribute__((noinline)) static u8 TailByte(u16 pos) { return pos < tailEnd ? prefix[pos] : CR; }
+static u8 Here() { return TailByte(at); }
 
 static bool IsBlankOrTab(u8 c) { return c == ' ' || c == '\t'; }
 
-u16 ParseNumber(u16* pos) {
-    u16 p = *pos;
+// The number at the parse position; the position moves behind it.
+static u16 NumberHere() {
     u16 value = 0;
-    u8 c = TailByte(p);
-    if (c == '$') {
-        for (p++;; p++) {
-            c = TailByte(p);
-            u8 digit;
-            if (c >= '0' && c <= '9') digit = (u8)(c - '0');
-            else if (c >= 'A' && c <= 'F') digit = (u8)(c - 'A' + 10);
-            else if (c >= 'a' && c <= 'f') digit = (u8)(c - 'a' + 10);
-            else break;
-            value = (u16)(value * 16 + digit);
-        }
-    } else if (c == '#') {
-        value = TailByte(++p);
-        if (value != CR) p++;
-    } else {
-        for (; (c = TailByte(p)) >= '0' && c <= '9'; p++) value = (u16)(value * 10 + (c - '0'));
+    u8 c = Here();
+    if (c == '#') {
+        at++;
+        value = Here();
+        if (value != CR) at++;
+        return value;
     }
-    *pos = p;
+    u8 base = 10;
+    if (c == '$') {
+        base = 16;
+        at++;
+    }
+    for (;; at++) {
+        c = FoldKey(Here());
+        u8 digit = (u8)(c - '0');
+        if (digit > 9) {
+            if (base == 10 || c < 'A' || c > 'F') break;
+            digit = (u8)(c - 'A' + 10);
+        }
+        value = (u16)(value * base + digit);
+    }
+    return value;
+}
+
+u16 ParseNumber(u16* pos) {
+    u16 saved = at;
+    at = *pos;
+    u16 value = NumberHere();
+    *pos = at;
+    at = saved;
     return value;
 }
 
@@ -52,39 +66,27 @@ void WValueFromArgument() {
     if (line.sw.wait == 0) line.sw.wait = SecondArgumentNumber();
 }
 
-static u16 SwitchNumber(u16* pos, u8 letter) {
-    u16 value = ParseNumber(pos);
-    if (letter == 'W' && value == 0) {
-        u8 first = line.letters[0];
-        if (first == 'C' || first == 'S' || first == 'N' || first == 'W') value = 0xFFFF;
-    }
-    return value;
-}
-
 // /V: the result variable's name, ended in the tail by '='.  Returns false
 // when the parse ends with it.
-static bool ParseVariableName(u16* pos) {
-    u16 p = *pos;
-    if (TailByte(p) == '&') {
+static bool ParseVariableName() {
+    if (Here() == '&') {
         line.sw.local |= KeepNameCase;
-        p++;
+        at++;
     }
-    u16 start = p;
+    u16 start = at;
     u8 c;
     // A zero byte ends the name too: inside a name it would end the
     // environment string, and the block with it.
-    while ((c = TailByte(p)) != '=' && c != CR && c != ' ' && c != '/' && c != 0) {
-        if (!Local(KeepNameCase)) prefix[p] = FoldKey(c);
-        p++;
+    while ((c = Here()) != '=' && c != CR && c != ' ' && c != '/' && c != 0) {
+        if (!Local(KeepNameCase)) prefix[at] = FoldKey(c);
+        at++;
     }
-    *pos = p;
-    if (p == start) return c != CR;
-    prefix[p] = '=';  // p <= tailEnd <= FFh: inside the prefix
+    if (at == start) return c != CR;
+    prefix[at] = '=';  // at <= tailEnd <= FFh: inside the prefix
     line.name = prefix + start;
-    line.nameLen = (u16)(p - start + 1);
-    if (c == CR) return false;
-    *pos = p + 1;
-    return true;
+    line.nameLen = (u16)(at - start + 1);
+    at++;
+    return c != CR;
 }
 
 // Switches that only set flags: the letter, the byte of the SwitchState
@@ -98,98 +100,102 @@ static const u8 flagSwitches[][3] = {
 static_assert(__builtin_offsetof(SwitchState, local) == 1 && __builtin_offsetof(SwitchState, output) == 2,
               "the flag bytes stand in a row");
 
-static void ParseSwitches(u16 p) {
+static void ParseSwitches() {
     SwitchState& sw = line.sw;
     for (;;) {
-        u8 c = TailByte(p);
-        if (c == '/' || c == ' ') {
-            p++;
-            continue;
-        }
+        u8 c = Here();
         if (c == CR) return;
-        p++;
+        at++;
         u8 letter = FoldKey(c);
         for (const u8* f : flagSwitches)
             if (f[0] == letter) (&sw.global)[f[1]] |= f[2];
         if (letter == 'E' || letter == 'Y') sw.keyBase = 0x10;
         if (letter == 'A') {
             sw.attribute = 0xFF;
-            u16 n = SwitchNumber(&p, 'A');
+            u16 n = NumberHere();
             if (n != 0) sw.attribute = Low(n);
         } else if (letter == 'B') {
             DosFlushKeyboard();
         } else if (letter == 'C') {
             sw.local &= (u8)~BreakAllowed;
         } else if (letter == 'S') {
-            sw.sound = Low(SwitchNumber(&p, 'S'));
+            sw.sound = Low(NumberHere());
             sw.global |= SoundGiven;
         } else if (letter == 'T') {
             // /T- and /TL trim left, /T+ and /TR right, /TB and /T both; a
             // letter after /T other than these is read again as a switch.
-            u8 t = FoldKey(TailByte(p));
-            u8 trim = t == '-' || t == 'L' ? TrimLeft : t == '+' || t == 'R' ? TrimRight : TrimLeft | TrimRight;
-            if (t == '-' || t == 'L' || t == '+' || t == 'R' || t == 'B') p++;
+            u8 t = FoldKey(Here());
+            u8 trim = TrimLeft | TrimRight;
+            if (t == '-' || t == 'L') trim = TrimLeft;
+            if (t == '+' || t == 'R') trim = TrimRight;
+            if (trim != (TrimLeft | TrimRight) || t == 'B') at++;
             sw.global |= trim;
         } else if (letter == 'V') {
-            if (!ParseVariableName(&p)) return;
+            if (!ParseVariableName()) return;
         } else if (letter == 'W') {
-            sw.wait = SwitchNumber(&p, 'W');
+            // /W with no number, or 0, waits for good on C, S, N and W.
+            u16 n = NumberHere();
+            u8 first = line.letters[0];
+            if (n == 0 && (first == 'C' || first == 'S' || first == 'N' || first == 'W')) n = 0xFFFF;
+            sw.wait = n;
         }
     }
 }
 
 // The single-quoted second argument: '' inside does not close it.  For X the
 // first two words inside the quotes are the file names.
-static u16 ParseSingleQuoted(u16 p) {
-    line.secondPos = p;
-    u8 words = 0;
+static void ParseSingleQuoted() {
+    line.secondPos = at;
     bool inWord = false;
-    for (;; p++) {
-        u8 c = TailByte(p);
+    for (;; at++) {
+        u8 c = Here();
         if (c == CR) break;
         bool doubled = false;
         if (c == '\'') {
-            if (TailByte(p + 1) != '\'') break;
+            if (TailByte((u16)(at + 1)) != '\'') break;
             doubled = true;  // '' stays in the text, both quotes of it
         }
         if (line.letters[0] == 'X') {
             bool blank = c == ' ';
             if (!blank && !inWord) {
-                if (words == 0) line.firstFilePos = p;
-                else if (words == 1) line.secondFilePos = p;
-                words++;
+                if (line.firstFilePos == 0) line.firstFilePos = at;
+                else if (line.secondFilePos == 0) line.secondFilePos = at;
             }
             inWord = !blank;
         }
-        if (doubled) p++;
+        if (doubled) at++;
     }
-    line.secondLen = (u16)(p - line.secondPos);
-    return TailByte(p) == CR ? p : p + 1;
+    line.secondLen = (u16)(at - line.secondPos);
+    if (Here() != CR) at++;
 }
 
 void ParseCommandTail(u16 start) {
     u8 length = prefix[0x80];
     tailEnd = (u16)(0x81 + (length < 0x7F ? length : 0x7E));
-    u16 p = start;
+    at = start;
     u8 c;
     for (;;) {
-        while (IsBlankOrTab(c = TailByte(p))) p++;
+        while (IsBlankOrTab(c = Here())) at++;
         if (c != '"') break;
-        u16 q = p + 1;
-        while (TailByte(q) != '"' && TailByte(q) != CR) q++;
-        if (TailByte(q) == CR) break;  // unterminated: a bare second argument
-        line.quotedPos = p + 1;
-        line.quotedLen = (u16)(q - p - 1);
-        p = q + 1;
+        u16 q = (u16)(at + 1);
+        while ((c = TailByte(q)) != '"' && c != CR) q++;
+        if (c == CR) {  // unterminated: a bare second argument
+            c = '"';
+            break;
+        }
+        line.quotedPos = (u16)(at + 1);
+        line.quotedLen = (u16)(q - at - 1);
+        at = (u16)(q + 1);
     }
     if (c == CR) return;
     if (c == '\'') {
-        p = ParseSingleQuoted(p + 1);
+        at++;
+        ParseSingleQuoted();
     } else {
-        line.secondPos = p;
-        while ((c = TailByte(p)) != ' ' && c != '\t' && c != CR && c != '/') p++;
-        line.secondLen = (u16)(p - line.secondPos);
+        line.secondPos = at;
+        while ((c = Here()) != ' ' && c != '\t' && c != CR && c != '/') at++;
+        line.secondLen = (u16)(at - line.secondPos);
     }
-    while ((c = TailByte(p)) != '/' && c != CR) p++;
-    ParseSwitches(p);
+    while ((c = Here()) != '/' && c != CR) at++;
+    ParseSwitches();
 }
