@@ -143,6 +143,11 @@ u16 StoreVariable(StoreMode mode) {
         SetResultNumber(value);
         return SaturateExitCode(value);
     }
+    // The value ends at a zero byte, as every reader of the block sees it;
+    // stored further, its tail would stand as a string of its own or end
+    // the block early.
+    for (u8 i = 0; i < result.length; i++)
+        if (resultStart[i] == 0) result.length = i;
     // An empty result only removes the variable, which needs no room.
     if (result.length == 0) return 0;
     if ((s32)block.used + line.nameLen + result.length >= (s32)block.capacity - 2) return 1;

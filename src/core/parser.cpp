@@ -71,7 +71,9 @@ static bool ParseVariableName(u16* pos) {
     }
     u16 start = p;
     u8 c;
-    while ((c = TailByte(p)) != '=' && c != CR && c != ' ' && c != '/') {
+    // A zero byte ends the name too: inside a name it would end the
+    // environment string, and the block with it.
+    while ((c = TailByte(p)) != '=' && c != CR && c != ' ' && c != '/' && c != 0) {
         if (!Local(KeepNameCase)) prefix[p] = FoldKey(c);
         p++;
     }

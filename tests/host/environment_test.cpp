@@ -267,3 +267,21 @@ TEST(Environment, FailedStoreInTraceMode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Environment, ZeroBytesNeverReachTheBlock) {
+    // A zero byte in a /V name ends the name; one in the value ends the
+    // value: either way the block keeps its strings and its final zero.
+    sim::Machine m(With({"A=1", "r$$=1"}));
+    m.RunTail(std::string(" Z \"v\" /Vab\0cd", 14));
+    EXPECT_EQ(m.Environment(), (Strings{"A=1", "r$$=2", "AB=v"}));
+    m.RunTail(std::string(" Z \"x\0y\"", 9));
+    EXPECT_EQ(Var(m), "x");
+    EXPECT_EQ(m.exitCode, 3) << "the exit code is the command's own";
+    m.RunTail(std::string(" Z \"\0y\"", 8));
+    EXPECT_EQ(Var(m), "<absent>");
+    EXPECT_EQ(m.Environment(), (Strings{"A=1", "r$$=4", "AB=v"}));
+}
+
+}  // namespace
