@@ -2,11 +2,11 @@
 # host's g++ (-m16) and GNU ld, whatever compiler the host part uses.
 
 find_program(DOS_CXX NAMES g++ REQUIRED)
-find_program(DOS_LD NAMES ld REQUIRED)
 find_program(DOS_OBJCOPY NAMES objcopy REQUIRED)
 
 set(DOS_CXX_FLAGS
-  -m16 -march=i386 -mregparm=3 -Os -std=c++17 -fomit-frame-pointer -mpreferred-stack-boundary=2
+  -m16 -march=i386 -mregparm=3 -Oz -std=c++17 -fomit-frame-pointer -mpreferred-stack-boundary=2
+  -flto -ffat-lto-objects -fno-inline-functions-called-once
   -ffreestanding -fno-exceptions -fno-rtti -nostdlib
   -fno-pic -fno-asynchronous-unwind-tables -fno-threadsafe-statics
   -fno-use-cxa-atexit -fno-stack-protector -fno-delete-null-pointer-checks
@@ -38,7 +38,8 @@ function(add_dos_program target)
   set(map "${CMAKE_CURRENT_BINARY_DIR}/${target}.map")
   add_custom_command(
     OUTPUT "${DOS_OUTPUT}" "${map}"
-    COMMAND ${DOS_LD} -m elf_i386 -T "${script}" --gc-sections -z noexecstack --no-warn-rwx-segments -Map=${map} -o "${elf}" ${objects}
+    COMMAND ${DOS_CXX} ${DOS_CXX_FLAGS} -static -no-pie -Wl,-m,elf_i386 -Wl,-T,${script} -Wl,--gc-sections
+            -Wl,-z,noexecstack -Wl,--no-warn-rwx-segments -Wl,--build-id=none -Wl,-Map=${map} -o "${elf}" ${objects}
     COMMAND ${DOS_OBJCOPY} -O binary -j .text -j .rodata -j .data "${elf}" "${DOS_OUTPUT}"
     COMMAND ${CMAKE_COMMAND} -DFILE=${DOS_OUTPUT} -P "${PROJECT_SOURCE_DIR}/cmake/PrintSize.cmake"
     DEPENDS ${objects} "${script}"

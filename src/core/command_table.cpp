@@ -18,27 +18,27 @@ static const CommandEntry commandTable[] = {
     {'S', ReadString},        // S, SE read a string
     {'I', ReadCharacter},     // I, IE key waiting
     {'V', NotBuiltYet},       // V, VE video mode and border; VC cursor
-    {'D', NotBuiltYet},       // D, DE DOS version; DV DESQview version
-    {'M', NotBuiltYet},       // M, ME memory
+    {'D', DosVersions},       // D, DE DOS version; DV DESQview version
+    {'M', MemorySize},        // M, ME memory
     {'E', EnvironmentSpace},  // E, EE environment space left
-    {'K', NotBuiltYet},       // K, KE disk free space
-    {'F', NotBuiltYet},       // F, FE file size or date; FP full path
-    {'P', NotBuiltYet},       // P, PE printer
-    {'4', NotBuiltYet},       // 4 4DOS version; 4E Windows
-    {'7', NotBuiltYet},       // 7, 7E coprocessor and processor
-    {'A', NotBuiltYet},       // A, AE ANSI driver and machine model
-    {'Y', NotBuiltYet},       // Y current directory; YE current or boot drive
+    {'K', DiskSpace},         // K, KE disk free space
+    {'F', FileInformation},   // F, FE file size or date; FP full path
+    {'P', PrinterReady},      // P, PE printer
+    {'4', FourDosWindows},    // 4 4DOS version; 4E Windows
+    {'7', Coprocessor},       // 7, 7E coprocessor and processor
+    {'A', AnsiModel},         // A, AE ANSI driver and machine model
+    {'Y', CurrentDirectory},  // Y current directory; YE current or boot drive
     {'N', AnswerYesNo},       // N, NE yes or no
-    {'Q', NotBuiltYet},       // Q, QE disk capacity
-    {'L', NotBuiltYet},       // L, LE volume label
-    {'W', NotBuiltYet},       // W, WE warm or cold restart
-    {'H', NotBuiltYet},       // H, HE date and time
+    {'Q', DiskSpace},         // Q, QE disk capacity
+    {'L', VolumeLabel},       // L, LE volume label
+    {'W', Reboot},            // W, WE warm or cold restart
+    {'H', DateAndTime},       // H, HE date and time
     {'Z', PutString},         // Z put string; ZE standard input
     {'U', KeyboardBuffer},    // U, UE keyboard buffer and lock keys
-    {'R', NotBuiltYet},       // R arithmetic
-    {'#', NotBuiltYet},       // #, #E in-string search
-    {'X', NotBuiltYet},       // X, XE program execution
-    {'T', NotBuiltYet},       // T, TE moving text
+    {'R', Arithmetic},        // R arithmetic
+    {'#', SearchString},      // #, #E in-string search
+    {'X', ExecuteProgram},    // X, XE program execution
+    {'T', MovingText},        // T, TE moving text
 };
 
 CommandHandler LookUpCommand(u8 letter) {

@@ -14,7 +14,7 @@ static const u8 CR = '\r';
 // after /V has written '=' over it, and nothing outside the tail is read.
 static u16 tailEnd;
 
-static u8 TailByte(u16 pos) { return pos < tailEnd ? prefix[pos] : CR; }
+__attribute__((noinline)) static u8 TailByte(u16 pos) { return pos < tailEnd ? prefix[pos] : CR; }
 
 static bool IsBlankOrTab(u8 c) { return c == ' ' || c == '\t'; }
 
@@ -87,7 +87,19 @@ static bool ParseVariableName(u16* pos) {
     return true;
 }
 
+// Switches that only set flags: the letter, the byte of the SwitchState
+// (0 global, 1 local, 2 output flags) and the bits.
+static const u8 flagSwitches[][3] = {
+    {'H', 0, HexOutput},  {'I', 0, RestartWait}, {'L', 0, LowerCase},    {'R', 0, ReturnCode},
+    {'U', 0, UpperCase},  {'K', 1, Countdown},   {'M', 1, MasterEnv},    {'N', 1, NoNewLine},
+    {'X', 1, ExtendedKeys}, {'E', 1, ExtendedKeys | SpecialKeys},
+    {'Y', 1, ExtendedKeys | SpecialKeys | KeepText}, {'O', 2, EchoOnScreen},
+};
+static_assert(__builtin_offsetof(SwitchState, local) == 1 && __builtin_offsetof(SwitchState, output) == 2,
+              "the flag bytes stand in a row");
+
 static void ParseSwitches(u16 p) {
+    SwitchState& sw = line.sw;
     for (;;) {
         u8 c = TailByte(p);
         if (c == '/' || c == ' ') {
@@ -96,51 +108,32 @@ static void ParseSwitches(u16 p) {
         }
         if (c == CR) return;
         p++;
-        SwitchState& sw = line.sw;
-        switch (FoldKey(c)) {
-        case 'A': {
+        u8 letter = FoldKey(c);
+        for (const u8* f : flagSwitches)
+            if (f[0] == letter) (&sw.global)[f[1]] |= f[2];
+        if (letter == 'E' || letter == 'Y') sw.keyBase = 0x10;
+        if (letter == 'A') {
             sw.attribute = 0xFF;
             u16 n = SwitchNumber(&p, 'A');
             if (n != 0) sw.attribute = Low(n);
-            break;
-        }
-        case 'B': DosFlushKeyboard(); break;
-        case 'C': sw.local &= (u8)~BreakAllowed; break;
-        case 'E':
-            sw.keyBase = 0x10;
-            sw.local |= ExtendedKeys | SpecialKeys;
-            break;
-        case 'H': sw.global |= HexOutput; break;
-        case 'I': sw.global |= RestartWait; break;
-        case 'K': sw.local |= Countdown; break;
-        case 'L': sw.global |= LowerCase; break;
-        case 'M': sw.local |= MasterEnv; break;
-        case 'N': sw.local |= NoNewLine; break;
-        case 'O': sw.output |= EchoOnScreen; break;
-        case 'R': sw.global |= ReturnCode; break;
-        case 'S':
+        } else if (letter == 'B') {
+            DosFlushKeyboard();
+        } else if (letter == 'C') {
+            sw.local &= (u8)~BreakAllowed;
+        } else if (letter == 'S') {
             sw.sound = Low(SwitchNumber(&p, 'S'));
             sw.global |= SoundGiven;
-            break;
-        case 'T':
-            switch (TailByte(p)) {
-            case '-': case 'L': case 'l': sw.global |= TrimLeft; p++; break;
-            case '+': case 'R': case 'r': sw.global |= TrimRight; p++; break;
-            case 'B': case 'b': sw.global |= TrimLeft | TrimRight; p++; break;
-            default: sw.global |= TrimLeft | TrimRight; break;
-            }
-            break;
-        case 'U': sw.global |= UpperCase; break;
-        case 'V':
+        } else if (letter == 'T') {
+            // /T- and /TL trim left, /T+ and /TR right, /TB and /T both; a
+            // letter after /T other than these is read again as a switch.
+            u8 t = FoldKey(TailByte(p));
+            u8 trim = t == '-' || t == 'L' ? TrimLeft : t == '+' || t == 'R' ? TrimRight : TrimLeft | TrimRight;
+            if (t == '-' || t == 'L' || t == '+' || t == 'R' || t == 'B') p++;
+            sw.global |= trim;
+        } else if (letter == 'V') {
             if (!ParseVariableName(&p)) return;
-            break;
-        case 'W': sw.wait = SwitchNumber(&p, 'W'); break;
-        case 'X': sw.local |= ExtendedKeys; break;
-        case 'Y':
-            sw.keyBase = 0x10;
-            sw.local |= ExtendedKeys | KeepText | SpecialKeys;
-            break;
-        default: break;
+        } else if (letter == 'W') {
+            sw.wait = SwitchNumber(&p, 'W');
         }
     }
 }

@@ -48,9 +48,54 @@ u16 DosWrite(u16 handle, const void* data, u16 count);        // 40h
 // --- DOS date, time and country --------------------------------------------
 //     (the date and time commands)
 
+// 2Ah: the year high, month and day in the low word; *dayOfWeek 0 = Sunday.
+u32 DosGetDate(u8* dayOfWeek);
+// 3800h: the current country's information into a 34-byte buffer, which a
+// DOS that knows no country leaves as it was; returns the country code (BX),
+// 0 where DOS reports none.
+u16 DosCountryInfo(u8* buffer);
 
 // --- DOS files, directories, drives and disks; programs ---------------------
 //     (the disk, file and program commands)
+//     Drives are numbered from 0 = A unless a call says "1 = A" (where 0
+//     then means the current drive).  Names are NUL-terminated.
+
+u8 DosCurrentDrive();  // 19h
+u8 DosBootDrive();     // 3305h: 1 = A; before DOS 4, whatever DL was (0)
+u16 DosGetAttributes(const char* name, u16* attributes);  // 4300h
+u32 DosFileDateTime(u16 handle);     // 5700h: packed date high, time low
+u16 DosTruename(const char* name, u8* path);  // 60h: at most 128 bytes
+u16 DosCurrentDirectory(u8 drive, u8* text);  // 47h, 1 = A: at most 64 bytes
+struct DiskFigures {
+    u16 sectorsPerCluster;  // FFFFh: the drive is invalid
+    u16 freeClusters, bytesPerSector, totalClusters;
+};
+void DosDiskFree(u8 drive, DiskFigures* figures);   // 36h, 1 = A
+// 48h.  On DOS the first call shrinks RUK's own block to its 64 KB segment,
+// which a .COM program otherwise holds with all free memory.
+u16 DosAllocate(u16 paragraphs, u16* segment);
+// Interrupt 25h: logical sector 0 of the drive into segment:0.  0 when
+// read, else 10000h plus the error word (driver error code in its low byte).
+u32 DiskAbsoluteRead(u8 drive, u16 segment);
+// Diskette BIOS, interrupt 13h, drive 0 = A: cylinder 0, head 0; the status
+// byte, 0 when the carry flag came back clear.
+u8 DisketteVerify(u8 drive, u16 segment);     // 00h reset, then 04h sector 1
+u8 DisketteWriteTest(u8 drive, u16 segment);  // 03h, sector 0, which no diskette has
+// 1Ah with area as the transfer address, then 11h: 00h found, FFh none.
+u8 DosFindFirstFcb(const void* fcb, void* area);
+u16 DosMediaId(u8 drive, void* record);          // 440Dh, 0866h, 1 = A
+u16 DosRemote(u8 drive, u16* attributes);        // 4409h, 1 = A: bit 12 remote
+// 2901h: the name at text into the FCB, separators in front skipped;
+// returns where the parse stopped.  Both lie in RUK's own segment.
+u8* DosParseFcb(u8* text, u8* fcb);
+// 4B00h with the EXEC parameter block.  On DOS it first moves the stack
+// into RUK's image and shrinks RUK's block to the image plus 4 KB: a caller
+// keeps no pointer to its own locals across the call.
+u16 DosExec(const char* path, const void* block);
+u16 DosChildReturn();  // 4Dh: termination type high, return code low
+// 3Fh into segment:offset; the count read lands in *read.
+u16 DosReadFar(u16 handle, u16 segment, u16 offset, u16 count, u16* read);
+bool DosInputReady();  // 4406h on standard input: a character is ready
 
 
 // --- BIOS video (interrupt 10h), display page 0 ----------------------------
@@ -68,6 +113,32 @@ void VideoTeletype(u8 c);                        // 0Eh
 
 // --- system queries: memory, printer, versions, processor, restart ----------
 //     (the system commands)
+
+u16 BiosMemorySize();      // 12h: conventional memory in kilobytes
+u16 EquipmentList();       // 11h: the equipment word
+// CMOS locations 18h (high byte) and 17h (low byte), read through ports 70h
+// and 71h with interrupts disabled: the setup's extended memory in kilobytes.
+u16 CmosExtendedMemory();
+u8 PrinterStatus(u8 function);  // 17h function 01h (initialise) or 02h, printer 0
+// Versions with the major number in the low byte, 0 where nothing answers:
+// DOS 2B01h with 'DESQ' in CX and DX (AL FFh: no DESQview); multiplex D44Dh
+// with BX preset 0 (AX 44DDh: 4DOS is there).
+u16 DesqviewVersion();
+u16 FourDosVersion();
+u8 WindowsModeCheck(u16 function);  // multiplex 4680h or 1600h: AL
+// Windows' start-up (multiplex 1605h) or exit (1606h) broadcast for
+// standard mode (flags 1 in DX), as Windows 3.00 (0300h in DI) sends it,
+// with CX and the pointers ES:BX and DS:SI zero: returns CX, the objection.
+u16 WindowsBroadcast(u16 function);
+// DOS 06h (or 0C06h, flush first) with DL = FFh, without waiting: 100h plus
+// the character when one came, else 0.
+u16 DosDirectInput(bool flushFirst);
+u8 ShiftProbe();   // the byte 1 shifted left by a count of 32
+u16 FlagsProbe();  // the flags word read back after loading it with bit 14 set
+// The BIOS reset flag at 0040:0072h written with 0 and then with resetFlag
+// (1234h: warm, 0: cold), DOS 0Dh (disk buffers written out), and the jump
+// to F000:FFF0h.
+[[noreturn]] void RestartMachine(u16 resetFlag);
 
 
 // --- BIOS keyboard (interrupt 16h); base 00h standard, 10h enhanced --------

@@ -57,6 +57,11 @@ for file in "$case_dir"/*; do
     esac
 done
 
+# A case may prepare its drive on the host first, such as giving a file a date.
+if [ -f "$case_dir/prepare.sh" ]; then
+    bash "$case_dir/prepare.sh" "$drive" || fail "prepare.sh failed (scratch folder: $scratch)"
+fi
+
 # EL.BAT: `call EL.BAT label` appends one line label=N to OUT.TXT, N being
 # the exact ERRORLEVEL (CALL keeps it).  DOSBox's shell has no FOR, so every
 # value has its own line.

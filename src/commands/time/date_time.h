@@ -19,4 +19,18 @@ struct CalendarDate {
 // letter is F, from packedTime (DOS directory format).
 u16 BuildDateTime(CalendarDate date, u16 code, u16 packedTime);
 
+// The same with the date and the time as DOS functions 2Ah and 2Ch report
+// them (DosGetDate: the year high, month, day; DosGetTime: hour, minute,
+// second, hundredths from the top byte), for a caller that has read the
+// two together.
+u16 BuildDateTimeAt(u32 date, u16 code, u32 time);
+
+// One component, with its separator (0: none), appended to the text of the
+// E form; in the plain form the first one produced is the result and ends
+// the build.
+void AppendComponent(u16 value, u8 separator);
+
+// The seconds from now until a time of day written hhmm (H /X).
+u16 SecondsUntil(u16 timeOfDay);
+
 #endif

@@ -126,10 +126,11 @@ Machine::Machine(const Config& config, std::vector<u8>&& buffer)
     }
 
     // RUK itself: a copy of the environment with its own name, then all the
-    // rest of memory, as DOS gives it to a .COM program.
+    // rest of memory, as DOS gives it to a .COM program.  The block has room
+    // for a longer path (SetProgramPath).
     static const char ownName[] = "\1\0C:\\RUK.COM";  // count word and path
     std::string copy = EnvironmentBytes(shell) + std::string(ownName, sizeof ownName);
-    ruk.environment = Allocate((u16)((copy.size() + 15) / 16), 0, "");
+    ruk.environment = Allocate((u16)((copy.size() + 80 + 15) / 16), 0, "");
     memcpy(&memory[Linear(ruk.environment, 0)], copy.data(), copy.size());
     ruk.prefix = Allocate(0, 0, "RUK", true);
     SetWord(Linear(ruk.environment - 1, 1), ruk.prefix);
@@ -183,7 +184,7 @@ void Machine::SetEnvironmentBytes(u16 prefix, const std::string& bytes) {
 
 // DOS fills a file control block from the tail as function 29h does with
 // "skip leading separators": returns where the parse stopped.
-static size_t ParseFileName(const std::string& s, size_t i, u8* fcb) {
+size_t ParseFileName(const std::string& s, size_t i, u8* fcb) {
     auto at = [&](size_t k) -> u8 { return k < s.size() ? (u8)s[k] : '\r'; };
     auto white = [](u8 c) { return c == ' ' || c == '\t'; };
     auto terminator = [](u8 c) { return c <= ' ' || strchr("./\\\"[]:|<>+=;,", c) != nullptr; };
@@ -236,6 +237,7 @@ void Machine::Prepare(const std::string& tail) {
     exitCode = -1;
     breakSeen = breakPending = false;
     emptyPeeks = 0;
+    unreadyLooks = 0;
     idleSecond = ~0ull;
     runStart = elapsed;
     breakHandler = (u32)ruk.prefix << 16 | 0x0180;
@@ -259,34 +261,6 @@ void Machine::End(Ending how, int code) {
 
 // --- files and streams -------------------------------------------------------
 
-std::string Machine::AbsoluteName(const std::string& name) const {
-    std::string n;
-    for (char c : name) n += (c >= 'a' && c <= 'z') ? (char)(c - 32) : (c == '/' ? '\\' : c);
-    std::string drive = currentDirectory.substr(0, 2);
-    if (n.size() >= 2 && n[1] == ':') {
-        drive = n.substr(0, 2);
-        n = n.substr(2);
-    }
-    std::string path = n.empty() || n[0] != '\\' ? (drive == currentDirectory.substr(0, 2) ? currentDirectory : drive + "\\") + n : drive + n;
-    // Fold "." and ".." away.
-    std::vector<std::string> parts;
-    size_t p = 3;
-    while (p <= path.size()) {
-        size_t q = path.find('\\', p);
-        if (q == std::string::npos) q = path.size();
-        std::string part = path.substr(p, q - p);
-        if (part == "..") {
-            if (!parts.empty()) parts.pop_back();
-        } else if (!part.empty() && part != ".") {
-            parts.push_back(part);
-        }
-        p = q + 1;
-    }
-    std::string result = drive + "\\";
-    for (size_t i = 0; i < parts.size(); i++) result += (i ? "\\" : "") + parts[i];
-    return result;
-}
-
 void Machine::WriteHandle(u16 handle, const u8* data, u16 count, u16* error) {
     *error = 0;
     if (handle == 1 || handle == 2) {
@@ -298,7 +272,7 @@ void Machine::WriteHandle(u16 handle, const u8* data, u16 count, u16* error) {
                     do Teletype(' ');
                     while (CursorColumn() % 8 != 0);
                 } else {
-                    Teletype(data[i]);
+                    ConsoleOut(data[i]);
                 }
             }
         }
@@ -313,6 +287,7 @@ void Machine::WriteHandle(u16 handle, const u8* data, u16 count, u16* error) {
         *error = 5;
         return;
     }
+    if (h->second.device) return;
     File& f = files[h->second.name];
     if (f.data.size() < h->second.position) f.data.resize(h->second.position);
     f.data.replace(h->second.position, count, (const char*)data, count);
@@ -565,9 +540,14 @@ void Machine::Out(u16 port, u8 value) {
         if (!was && is) toneStart = now;
         if (was && !is) tones.push_back(Tone{timerCount, (u32)(now - toneStart)});
         port61 = value;
+    } else if (port == 0x70 || port == 0x71) {
+        CmosOut(port, value);
     }
 }
 
-u8 Machine::In(u16 port) { return port == 0x61 ? port61 : 0xFF; }
+u8 Machine::In(u16 port) {
+    if (port == 0x70 || port == 0x71) return CmosIn(port);
+    return port == 0x61 ? port61 : 0xFF;
+}
 
 }  // namespace sim

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sim/disk.h"
+#include "platform/sim/system.h"
 #include "platform/types.h"
 
 namespace sim {
@@ -33,6 +35,10 @@ struct File {
     bool readOnly = false;
     bool directory = false;
     bool changed = false;
+    u8 attributes = 0;   // hidden 02h, system 04h, archive 20h (the other two have fields)
+    u16 date = 0x0021;   // packed as in a directory entry: 1 January 1980
+    u16 time = 0;
+    bool denied = false; // every open fails with 5 (a sharing or network refusal)
 };
 
 struct Tone {
@@ -53,7 +59,7 @@ struct Config {
     u8 screenRows = 25;
 };
 
-enum class Ending { Exit, OldDosExit, Break, Hang };
+enum class Ending { Exit, OldDosExit, Break, Hang, Restart };
 
 struct ProcessInfo {
     u16 prefix = 0;
@@ -118,12 +124,13 @@ public:
     u8 dosMajor, dosMinor;              // what function 30h reports
     u8 trueMajor = 0, trueMinor = 0;    // function 3306h; 0: a DOS without it
     std::map<std::string, File> files;  // by full upper-case name
-    std::string currentDirectory = "C:\\";
+    std::string currentDirectory = "C:\\";  // the current drive and its directory
     std::string AbsoluteName(const std::string& name) const;
     struct OpenFile {
         std::string name;
         u32 position = 0;
         bool writable = false;
+        bool device = false;  // NUL, CON ...: nothing to read, writes go nowhere
     };
     std::map<u16, OpenFile> handles;
     // Standard input: text (a redirected file) or the keyboard.
@@ -149,6 +156,8 @@ public:
     bool PeekKey(u8 base, u16* key);
     void FlushKeys();
     u16 TakeKey() { return ReadKey(0); }
+    bool NothingToCome() const { return typing.empty() && events.empty(); }
+    int unreadyLooks = 0;       // input status asked while no key was there
     bool breakSeen = false;     // RUK's own Ctrl-Break handler ran
     bool breakPending = false;  // DOS's handler ran: DOS breaks at its next check
     u32 breakHandler = 0;       // where RUK's handler lives
@@ -180,15 +189,45 @@ public:
     unsigned long long budget = 100ull * 3600 * 1000000;  // a run that waits longer hangs
 
     // --- date, time and country (the date and time commands) ---
-
+    // The day of week of the date above (0 = Sunday), which DOS works out
+    // from the date, so it follows any date a test sets.
+    u8 DayOfWeek() const;
+    void SetDate(int year, int month, int day);
+    // What function 3800h reports: date order (0 month-day-year, 1
+    // day-month-year, 2 year-month-day), the first characters of the
+    // separator strings (0: an empty string) and the country code.  A DOS
+    // without country information fills nothing and leaves BX alone.
+    struct Country {
+        bool reported = true;
+        u16 dateOrder = 0;
+        u8 dateSeparator = '-';
+        u8 timeSeparator = ':';
+        u16 code = 1;
+    } country;
 
     // --- files, drives, disks and programs (the disk, file and program commands) ---
+    Disks disks;
+    // DOS's canonical form of a name, as truename gives it for a local
+    // drive ("C:\DOS\FILE.TXT"); 0, or the error code: 2 a bad character,
+    // 3 a drive DOS does not know.  *device: the last name is a device.
+    u16 Canonical(const std::string& name, std::string* full, bool* device = nullptr) const;
+    bool IsDirectory(const std::string& full) const;  // a root or a directory entry
+    u16 NotFound(const std::string& full) const;      // 2 when its folder exists, else 3
+    void AddDirectory(const std::string& full);       // with the folders above it
+    void SetProgramPath(const std::string& path);     // after RUK's own environment
 
 
     // --- video settings (the screen commands and the help screens) ---
 
 
     // --- system (memory, printer, versions, processor, restart) ---
+    SystemState system;
+    void SetConventionalMemory(u16 kilobytes);  // int 12h, and RUK's block ends there
+    void PlaceProgram(u16 segment);  // RUK's prefix at a higher paragraph (a UMB above 640 KB too)
+    void SetExtendedMemory(u16 kilobytes);  // CMOS 17h and 18h
+    void CmosOut(u16 port, u8 value);
+    u8 CmosIn(u16 port);
+    void ConsoleOut(u8 c);  // the console device: the ANSI driver, if any, then the screen
 
 
     // Speaker: timer channel 2 and the gate at port 61h.

@@ -96,20 +96,21 @@ u32 DosGetVector(u8 vector) {
 
 u16 DosOpen(const char* name, u8 mode, u16* handle) {
     sim::Machine& m = M();
-    std::string full = m.AbsoluteName(name);
-    auto f = m.files.find(full);
-    if (f == m.files.end()) {
-        std::string folder = full.substr(0, full.rfind('\\'));
-        if (folder.size() == 2) folder += '\\';
-        auto d = m.files.find(folder);
-        return (d != m.files.end() && d->second.directory) ? 2 : 3;
-    }
+    std::string full;
+    bool device;
+    if (*name == 0) return 2;
+    if (u16 e = m.Canonical(name, &full, &device)) return e;
     bool write = (mode & 3) != 0;
-    if (f->second.directory || (write && f->second.readOnly)) return 5;
+    if (!device) {
+        auto f = m.files.find(full);
+        if (m.IsDirectory(full)) return 5;
+        if (f == m.files.end()) return m.NotFound(full);
+        if ((write && f->second.readOnly) || f->second.denied) return 5;
+    }
     u16 h = 5;
     while (m.handles.count(h)) h++;
     if (h >= 20) return 4;  // too many open files
-    m.handles[h] = sim::Machine::OpenFile{full, 0, write};
+    m.handles[h] = sim::Machine::OpenFile{full, 0, write, device};
     *handle = h;
     return 0;
 }
@@ -118,9 +119,11 @@ u16 DosSeek(u16 handle, u8 method, u32 offset, u32* position) {
     sim::Machine& m = M();
     auto h = m.handles.find(handle);
     if (h == m.handles.end()) return 6;
-    u32 base = method == 0 ? 0 : method == 1 ? h->second.position : (u32)m.files[h->second.name].data.size();
-    h->second.position = base + offset;
-    *position = h->second.position;
+    sim::Machine::OpenFile& o = h->second;
+    u32 size = o.device ? 0 : (u32)m.files[o.name].data.size();
+    u32 base = method == 0 ? 0 : method == 1 ? o.position : size;
+    o.position = o.device ? 0 : base + offset;  // a device stays at 0
+    *position = o.position;
     return 0;
 }
 

@@ -1,0 +1,29 @@
+// Y: the current directory of a drive and its depth; YE: the current
+// drive, or the boot drive.
+#include "commands/disk/disk.h"
+#include "core/command_line.h"
+#include "core/commands.h"
+#include "core/result.h"
+#include "platform/platform.h"
+
+u16 CountLevels(const u8* text) {
+    u8 backslashes = 0, length = 0;
+    for (; text[length] != 0; length++)
+        if (text[length] == '\\') backslashes++;
+    return Word(backslashes, length);
+}
+
+u16 CurrentDirectory() {
+    if (line.eModifier) {
+        u8 drive = Local(ExtendedKeys) ? (u8)(DosBootDrive() - 1) : DosCurrentDrive();
+        result.text[0] = (u8)('A' + drive);
+        result.length = 1;
+        return drive;
+    }
+    u8 drive = line.secondLen ? (u8)(FoldKey(prefix[line.secondPos]) - 0x40) : 0;
+    result.text[0] = '\\';
+    if (DosCurrentDirectory(drive, result.text + 1) != 0) return 0;
+    u16 levels = CountLevels(result.text + 1);
+    result.length = (u8)(Low(levels) + 1);
+    return Low(levels) ? High(levels) + 1 : 0;
+}

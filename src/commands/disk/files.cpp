@@ -1,0 +1,75 @@
+// F: a file's size or date; FP: a name's full path and its depth.
+#include "commands/disk/disk.h"
+#include "commands/time/date_time.h"
+#include "core/command_line.h"
+#include "core/commands.h"
+#include "core/result.h"
+#include "platform/platform.h"
+
+Measured measured;
+
+u16 OpenAndMeasure(u16 pos, u16 len) {
+    if (pos == 0) FailInvalidCommand();
+    char* name = (char*)prefix + pos;
+    // C:\DOS\ is opened as C:\DOS; A:\ and a lone \ stay.
+    if (len > 1 && name[len - 1] == '\\' && name[len - 2] != ':' && name[len - 2] != ' ') len--;
+    name[len] = 0;
+    measured.size = 0;
+    u16 error = DosOpen(name, 0, &measured.handle);
+    if (error == 0) {
+        u32 start;
+        DosSeek(measured.handle, 2, 0, &measured.size);
+        DosSeek(measured.handle, 0, 0, &start);
+        return 0;
+    }
+    measured.handle = 0;
+    if (error != 5) return error;
+    u16 attributes;
+    error = DosGetAttributes(name, &attributes);
+    if (error == 0 && !(attributes & 0x10)) error = 5;  // refused, and no directory
+    return error;
+}
+
+// FP: the canonical path from DOS, and the level of the directory that
+// holds a named file, or of a named directory, with the root at 0.
+static u16 FullPath() {
+    static u8 name[130];
+    u8 len = (u8)line.secondLen;
+    for (u8 i = 0; i < len; i++) name[i] = prefix[line.secondPos + i];
+    u8 last = len ? name[len - 1] : '\\';
+    bool directory = last == '\\' || last == ':' || last == '.';
+    if (last != '.' && directory) name[len++] = '.';
+    name[len] = 0;
+    result.text[0] = 0;  // what stays when DOS writes nothing
+    DosTruename((const char*)name, result.text);
+    u16 levels = CountLevels(result.text);
+    u8 depth = High(levels);
+    result.length = Low(levels);
+    if (!directory) depth--;
+    if (result.length <= 3) depth--;
+    return depth;
+}
+
+u16 FileInformation() {
+    if (line.letters[1] == 'P') return FullPath();
+    if (u16 error = OpenAndMeasure(line.secondPos, line.secondLen)) return error;
+    u16 handle = measured.handle;
+    if (Local(SpecialKeys)) {  // /E (or /Y): the date form
+        if (handle == 0) return 0;
+        u32 stamp = DosFileDateTime(handle);
+        u16 date = (u16)(stamp >> 16);
+        if (!Local(BreakAllowed)) {  // /C: the packed date
+            SetResultNumber(date);
+            return date & 31;
+        }
+        CalendarDate day = {(u16)(1980 + (date >> 9)), (u8)(date >> 5 & 15), (u8)(date & 31)};
+        u16 code = (s16)line.sw.wait < 2 ? 2 : line.sw.wait;
+        return BuildDateTime(day, code, (u16)stamp);
+    }
+    if (handle == 0) return SetResultNumber(0);
+    u32 value = measured.size;
+    if (Local(ExtendedKeys)) AppendHex(value);  // /X: the byte count in hexadecimal
+    if (line.sw.attribute == 0) value = value == 0 ? 0 : (value >> 10) + 1;
+    if (!Local(ExtendedKeys)) SetResultNumber(value);
+    return ScaleExitCode(value, 0);
+}

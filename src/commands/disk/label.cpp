@@ -1,0 +1,59 @@
+// L: the volume label of a drive, or its serial number; LE compares it.
+#include "commands/disk/disk.h"
+#include "core/command_line.h"
+#include "core/commands.h"
+#include "core/result.h"
+#include "platform/platform.h"
+
+// Leaves the label (or the serial text) as the result string; returns 0
+// when there is none, 1 when there is, 2 when the media identification
+// request failed.
+static u8 FindLabel(u8 drive) {
+    static u8 area[64];  // the found directory entry, or the media record
+    const u8* label = area + 6;
+    if (Global(HexOutput) || Local(NoNewLine)) {  // /H or /N: the boot record
+        area[0] = area[1] = 0;  // information level 0
+        if (DosMediaId(drive, area) != 0) return 2;
+        if (Global(HexOutput)) {
+            // The serial number as 1A2B-3C4D: each half with its leading
+            // zeros behind a 1, which then gives way.
+            AppendHex(0x10000 | (u32)(area[5] << 8 | area[4]));
+            AppendHex(0x10000 | (u32)(area[3] << 8 | area[2]));
+            result.text[5] = '-';
+            resultStart++;
+            result.length = 9;
+            return 1;
+        }
+    } else {  // the volume-label entry of the root directory
+        static u8 fcb[44];  // an extended FCB for any volume label
+        fcb[0] = 0xFF;
+        fcb[6] = 0x08;
+        fcb[7] = drive;
+        for (u8 i = 8; i < 19; i++) fcb[i] = '?';
+        if (DosFindFirstFcb(fcb, area) != 0) return 0;
+        label += 2;
+    }
+    u8 n = 11;
+    while (n != 0 && label[n - 1] <= ' ') n--;
+    for (u8 i = 0; i < n; i++) result.text[i] = label[i];
+    result.length = n;
+    return n != 0;
+}
+
+u16 VolumeLabel() {
+    u8 drive = DriveFromArgument();
+    if (FloppyFails(drive)) return 0;
+    drive++;  // DOS counts A as 1 here
+    u8 found = FindLabel(drive);
+    if (found == 0) return 0;
+    if (found == 1 && line.eModifier) {
+        if (line.quotedPos == 0 || line.quotedLen != result.length) return 0;
+        for (u8 i = 0; i < result.length; i++)
+            if (prefix[line.quotedPos + i] != resultStart[i]) return 0;
+        return 1;
+    }
+    if (!Local(Countdown)) return found == 1;
+    u16 attributes;  // /K: local or remote instead
+    if (DosRemote(drive, &attributes) != 0) return 0;
+    return attributes & 0x1000 ? 3 : 2;
+}

@@ -1,0 +1,48 @@
+// 7: a math coprocessor?  7E: the processor class.  A: an ANSI console
+// driver?  AE: the ROM's model byte and BIOS date.
+#include "core/command_line.h"
+#include "core/commands.h"
+#include "core/result.h"
+#include "platform/platform.h"
+
+// 0: an 8086 or 8088, which shifts by the full count; 2: an 80286, which
+// cannot set bit 14 of the flags in real mode; 3: an 80386 or later.
+static u8 ProcessorClass() {
+    if (ShiftProbe() == 0) return 0;
+    return (FlagsProbe() & 0x4000) ? 3 : 2;
+}
+
+u16 Coprocessor() {
+    u8 answer = line.eModifier ? ProcessorClass() : (u8)((EquipmentList() >> 1) & 1);
+    return SetResultNumber(answer);
+}
+
+// "FC 01/10/84": the model byte in hexadecimal in three places, then the
+// eight bytes of the BIOS date as the ROM holds them.  One read brings the
+// date (F000:FFF5h) and, two bytes behind it, the model byte (FFFEh).
+static u16 Model() {
+    u8* text = result.text;
+    text[0] = text[1] = text[2] = ' ';
+    FarRead(text + 3, 0xF000, 0xFFF5, 10);
+    u8 model = text[12];
+    AppendHex(model);
+    result.length = 11;
+    return model;
+}
+
+// A driver answers the position request with a report that arrives as
+// keys; without one DOS shows the four characters, which blanks cover.
+// Keys typed ahead are dropped first, so that none passes for an answer.
+u16 AnsiModel() {
+    if (line.eModifier) return Model();
+    DosFlushKeyboard();
+    DosDisplayString("\x1b[6n$");
+    bool answered = DosDirectInput(false) != 0;
+    if (answered) {
+        DosDirectInput(true);  // the rest of the report
+        DosDisplayString("\b\b\b$");
+    } else {
+        DosDisplayString("\b\b\b\b    $");
+    }
+    return SetResultNumber(answered);
+}

@@ -1,0 +1,26 @@
+// M: memory in kilobytes.  Conventional memory from RUK's own prefix up
+// (what a program started now could have), all of it under /X, or the
+// extended memory that the setup records in the CMOS under /E.
+#include "core/command_line.h"
+#include "core/commands.h"
+#include "core/result.h"
+#include "platform/platform.h"
+
+u16 MemorySize() {
+    u16 kilobytes;
+    u16 divisor = 0;
+    if (Local(SpecialKeys)) {
+        kilobytes = CmosExtendedMemory();
+        divisor = 1024;  // the exit code counts megabytes
+    } else {
+        kilobytes = BiosMemorySize();
+        if (!Local(ExtendedKeys)) {
+            // Loaded high, above the top of conventional memory, RUK has
+            // none of it above itself.
+            u16 below = OwnSegment() >> 6;
+            kilobytes = below < kilobytes ? (u16)(kilobytes - below) : 0;
+        }
+    }
+    SetResultNumber(kilobytes);
+    return ScaleExitCode(kilobytes, divisor);
+}

@@ -1,0 +1,24 @@
+// P: is the first printer ready?  PE initialises it first and lets the
+// Print Screen key work only while it is ready (never under /X).  A second
+// argument tests chosen status bits instead.
+#include "console/prompt.h"
+#include "core/command_line.h"
+#include "core/commands.h"
+#include "core/result.h"
+#include "platform/platform.h"
+
+static const u8 errorBits = 0x29;  // time-out, I/O error, out of paper
+static const u8 readyBits = 0x90;  // selected, not busy
+
+u16 PrinterReady() {
+    ShowPrompt();
+    NewLine();
+    u8 status = PrinterStatus(line.eModifier ? 0x01 : 0x02);
+    u16 mask = SecondArgumentNumber();
+    // The mask's high byte passes unchanged.
+    if (mask != 0) return SetResultNumber(mask & (0xFF00 | status));
+    u8 ready = !(status & errorBits) && (status & readyBits);
+    // The print-screen status: 01h makes the BIOS ignore the key.
+    if (line.eModifier) PokeByte(0x40, 0x100, (u8)(Local(ExtendedKeys) || !ready));
+    return SetResultNumber(ready);
+}

@@ -1,0 +1,90 @@
+# The two disk and program services that the glove box cannot carry:
+# interrupt 25h, which returns with the flags it was entered with still on
+# the stack, and EXEC, after which DOS 2 and 3 come back with SS:SP lost.
+
+	.code16
+
+#   u32 DiskAbsoluteRead(u8 drive, u16 segment)    regparm(3): AL, DX
+# (its C++ name below).  Reads logical sector 0 of the drive (0 = A) into
+# segment:0.  Returns 0, or AX as the interrupt left it with bit 16 set
+# when the carry flag was set.
+	.section .text.abs_read, "ax", @progbits
+	.globl	_Z16DiskAbsoluteReadht
+	.type	_Z16DiskAbsoluteReadht, @function
+_Z16DiskAbsoluteReadht:
+	pushal
+	pushw	%ds
+	movw	%dx, %ds
+	xorw	%bx, %bx
+	movw	$1, %cx
+	xorw	%dx, %dx
+	int	$0x25			# every register but the segments may change
+	popw	%bx			# the flags the interrupt leaves behind
+	sbbw	%dx, %dx		# FFFFh after a failure, else 0
+	andw	%dx, %ax		# the error word, or 0
+	negw	%dx			# 1 after a failure
+	popw	%ds
+	movw	%ax, 28(%esp)		# EAX as popal restores it
+	movw	%dx, 30(%esp)
+	popal
+	retl
+	.size	_Z16DiskAbsoluteReadht, . - _Z16DiskAbsoluteReadht
+
+#   u16 dos_exec(const char* path, const void* block)    regparm(3): AX, DX
+# Runs the program (DOS function 4B00h) and returns 0 or the DOS error
+# code.  A .COM program holds all free memory and has its stack at the top
+# of its 64 KB segment, so first the stack moves down to the top of the
+# image plus 4 KB, and the program's block shrinks to that (function 4Ah).
+# The stack stays there afterwards: pointers to the callers' locals that
+# were taken before the call point at the old place.
+	.section .text.dos_exec, "ax", @progbits
+	.globl	dos_exec
+	.type	dos_exec, @function
+dos_exec:
+	pushal
+	movw	%ax, %bp		# the path
+	movw	%dx, %bx		# the parameter block
+	movw	$__bss_end + 15, %ax
+	shrw	$4, %ax
+	addw	$0x100, %ax		# paragraphs kept: the image and 4 KB
+	movw	%ax, %di
+	shlw	$4, %di			# their end, the stack's new top
+	movw	%sp, %si
+	cmpw	%di, %si
+	jbe	1f			# the stack lies there already
+	movw	%si, %cx
+	negw	%cx			# the stack's bytes, up to the end of the segment
+	subw	%cx, %di
+	movw	%di, %dx
+	rep	movsb			# SS = DS = ES: downwards, lowest byte first
+	movw	%dx, %sp
+1:	pushw	%bx
+	movw	%ax, %bx
+	movb	$0x4A, %ah		# resize the block at ES (RUK's segment)
+	int	$0x21
+	popw	%bx
+	movw	%sp, %cs:saved_sp
+	movw	%ss, %cs:saved_ss
+	movw	%bp, %dx
+	movw	$0x4B00, %ax
+	int	$0x21
+	cli
+	movw	%cs:saved_ss, %ss
+	movw	%cs:saved_sp, %sp
+	sti
+	pushw	%cs
+	popw	%ds
+	pushw	%cs
+	popw	%es
+	cld
+	jc	2f
+	xorw	%ax, %ax
+2:	movw	%ax, 28(%esp)
+	movw	$0, 30(%esp)
+	popal
+	retl
+saved_sp:
+	.word	0
+saved_ss:
+	.word	0
+	.size	dos_exec, . - dos_exec

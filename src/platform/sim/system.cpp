@@ -1,0 +1,177 @@
+// The system queries on the simulated PC: memory, CMOS, printer, DESQview,
+// 4DOS and Windows, the processor, the ANSI console driver and the restart,
+// each answered as the BIOS, DOS or the resident program would answer.
+#include <cstdio>
+#include <cstring>
+
+#include "platform/platform.h"
+#include "platform/sim/keys.h"
+#include "platform/sim/machine.h"
+
+namespace sim {
+
+static const u16 biosMemory = 0x413;
+
+void Machine::SetConventionalMemory(u16 kilobytes) {
+    SetWord(biosMemory, kilobytes);
+    u16 top = (u16)(kilobytes * 64);
+    if (ruk.prefix >= top) return;
+    SetWord(Linear(ruk.prefix - 1, 3), (u16)(top - ruk.prefix));
+    SetWord(Linear(ruk.prefix, 2), top);
+}
+
+// The block RUK had becomes free memory up to the new one, which runs to
+// the top of conventional memory, or is a 64 KB upper memory block when
+// it lies above it.
+void Machine::PlaceProgram(u16 segment) {
+    u16 old = ruk.prefix;
+    if (segment <= old) return;
+    u16 top = (u16)(Word(biosMemory) * 64);
+    u16 end = segment < top ? top : (u16)(segment + 0x1000);
+    memmove(&memory[Linear(segment, 0)], &memory[Linear(old, 0)], 256);
+    u32 mcb = Linear(old - 1, 0);
+    memory[mcb] = 'M';
+    SetWord(mcb + 1, 0);
+    SetWord(mcb + 3, (u16)(segment - 1 - old));
+    memset(&memory[mcb + 8], 0, 8);
+    mcb = Linear(segment - 1, 0);
+    memset(&memory[mcb], 0, 16);
+    memory[mcb] = 'Z';
+    SetWord(mcb + 1, segment);
+    SetWord(mcb + 3, (u16)(end - segment));
+    memcpy(&memory[mcb + 8], "RUK", 3);
+    SetWord(Linear(segment, 2), end);
+    SetWord(Linear(segment, 0x36), segment);
+    SetWord(Linear(ruk.environment - 1, 1), segment);
+    ruk.prefix = segment;
+}
+
+void Machine::SetExtendedMemory(u16 kilobytes) {
+    // The setup keeps a second copy at 30h and 31h.
+    system.cmos[0x17] = system.cmos[0x30] = Low(kilobytes);
+    system.cmos[0x18] = system.cmos[0x31] = High(kilobytes);
+}
+
+// Port 70h selects a location (bit 7 masks the NMI), port 71h reads or
+// writes it; 70h itself cannot be read back.
+void Machine::CmosOut(u16 port, u8 value) {
+    if (port == 0x70) system.cmosIndex = (u8)(value & 0x7F);
+    else system.cmos[system.cmosIndex] = value;
+}
+
+u8 Machine::CmosIn(u16 port) { return port == 0x71 ? system.cmos[system.cmosIndex] : 0xFF; }
+
+// The driver swallows its escape sequences.  It answers the position
+// request by typing the report; other sequences change nothing here.
+void Machine::ConsoleOut(u8 c) {
+    SystemState& s = system;
+    if (!s.ansiDriver) {
+        Teletype(c);
+        return;
+    }
+    switch (s.ansiState) {
+    case 0:
+        if (c == 0x1B) s.ansiState = 1;
+        else Teletype(c);
+        return;
+    case 1:
+        s.ansiState = 0;
+        if (c == '[') {
+            s.ansiState = 2;
+            s.ansiParameters.clear();
+            return;
+        }
+        Teletype(0x1B);
+        ConsoleOut(c);
+        return;
+    default:
+        if ((c >= '0' && c <= '9') || c == ';') {
+            s.ansiParameters += (char)c;
+            return;
+        }
+        s.ansiState = 0;
+        if (c == 'n' && s.ansiParameters == "6") {
+            char report[16];
+            snprintf(report, sizeof report, "\x1b[%02u;%02uR\r", CursorRow() + 1u, CursorColumn() + 1u);
+            for (const char* p = report; *p; p++) StoreKey(KeyOf((u8)*p));
+        }
+        return;
+    }
+}
+
+}  // namespace sim
+
+using sim::current;
+
+static sim::Machine& M() { return *current; }
+
+u16 BiosMemorySize() { return M().Word(sim::biosMemory); }
+u16 EquipmentList() { return M().Word(0x410); }
+
+u16 CmosExtendedMemory() {
+    sim::Machine& m = M();
+    m.Out(0x70, 0x18);
+    u8 high = m.In(0x71);
+    m.Out(0x70, 0x17);
+    return Word(high, m.In(0x71));
+}
+
+u8 PrinterStatus(u8 function) {
+    if (function == 0x01) M().system.printerInits++;
+    return M().system.printerStatus;
+}
+
+// Without DESQview the call is DOS's Set Date, which refuses the date
+// 17477-81-83 with AL = FFh.
+u16 DesqviewVersion() {
+    u16 v = M().system.desqview;
+    return Word(Low(v), High(v));
+}
+
+u16 FourDosVersion() { return M().system.fourDos; }
+
+u8 WindowsModeCheck(u16 function) {
+    const sim::SystemState& s = M().system;
+    if (function == 0x4680 && s.windowsRealStandard) return 0;
+    if (function == 0x1600) return s.windowsEnhanced;
+    return Low(function);  // nobody answers: AL as it went in
+}
+
+u16 WindowsBroadcast(u16 function) {
+    sim::SystemState& s = M().system;
+    s.broadcasts.push_back(function);
+    return function == 0x1605 ? s.objection : 0;
+}
+
+// Standard input is the keyboard, or a redirected file, which DOS reads
+// instead and whose flush does nothing.
+u16 DosDirectInput(bool flushFirst) {
+    sim::Machine& m = M();
+    m.Poll();
+    if (!m.stdinIsKeyboard) {
+        if (m.stdinPos >= m.stdinText.size()) return 0;
+        return (u16)(0x100 | (u8)m.stdinText[m.stdinPos++]);
+    }
+    if (flushFirst) m.FlushKeys();
+    u16 key;
+    if (!m.NextKey(0, &key, true)) return 0;
+    return (u16)(0x100 | Low(key));
+}
+
+u8 ShiftProbe() { return M().system.processorClass == 0 ? 0 : 1; }
+
+u16 FlagsProbe() {
+    switch (M().system.processorClass) {
+    case 0: return 0xF002;  // bits 12 to 15 are always set on an 8086
+    case 2: return 0x0002;  // and always clear on an 80286 in real mode
+    default: return 0x4002;
+    }
+}
+
+void RestartMachine(u16 resetFlag) {
+    sim::Machine& m = M();
+    m.SetWord(0x472, 0);
+    m.SetWord(0x472, resetFlag);
+    m.system.restartFlag = m.Word(0x472);
+    m.End(sim::Ending::Restart, -1);
+}

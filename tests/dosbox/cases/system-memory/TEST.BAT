@@ -1,0 +1,24 @@
+@echo off
+rem M: kilobytes of conventional memory above RUK's own prefix, all 640
+rem under /X, and the CMOS's extended memory under /E (DOSBox's 16 MB
+rem leave 15360 KB above the first megabyte).  The exit code is the
+rem kilobytes (255 when more), a tenth of them under ME, megabytes under /E.
+RUK Z "" /V->NUL
+RUK M
+call EL.BAT free
+echo [%RUK%]>>OUT.TXT
+RUK M /H
+call EL.BAT free-hex
+echo [%RUK%]>>OUT.TXT
+RUK ME
+call EL.BAT free-tenth
+RUK M /X
+call EL.BAT all
+echo [%RUK%]>>OUT.TXT
+RUK M /X /W10
+call EL.BAT all-by-w
+RUK M /E
+call EL.BAT extended
+echo [%RUK%]>>OUT.TXT
+RUK ME /E
+call EL.BAT extended-tenth
