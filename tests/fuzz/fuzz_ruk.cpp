@@ -3,6 +3,7 @@
 // the clock, standard input.  After each run it checks what RUK must never
 // do: change memory it does not own, spoil a well-formed environment, or
 // leave behind a variable it was not asked to write.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -34,8 +35,25 @@ private:
     size_t pos_ = 0;
 };
 
+// What the run was, for the report of a finding.
+std::string shownTail, shownBefore, shownAfter;
+
+// The bytes up to the block's final zero and a few more.
+std::string Shown(const std::string& bytes) {
+    std::string out;
+    size_t end = bytes.find(std::string("\0\0", 2));
+    end = end == std::string::npos ? bytes.size() : std::min(bytes.size(), end + 8);
+    for (unsigned char c : bytes.substr(0, end)) {
+        char buf[8];
+        if (c >= 32 && c < 127 && c != '\\') out += (char)c;
+        else snprintf(buf, sizeof buf, "\\x%02X", c), out += buf;
+    }
+    return out;
+}
+
 [[noreturn]] void Finding(const char* what) {
-    fprintf(stderr, "FINDING: %s\n", what);
+    fprintf(stderr, "FINDING: %s\n  tail [%s]\n  environment before [%s]\n  after [%s]\n", what,
+            Shown(shownTail).c_str(), Shown(shownBefore).c_str(), Shown(shownAfter).c_str());
     abort();
 }
 
@@ -132,6 +150,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::vector<u8> pool, before;
     sim::Machine m(config, std::move(pool));
     m.stdoutIsConsole = m.stderrIsConsole = (flags & 0x80) != 0;
+    // Files, drives and settings for the disk, file, program and system
+    // commands: what a small fixed machine holds, varied by one byte.
+    u8 world = in.Byte();
+    m.files["C:\\NEWS.TXT"] = sim::File{std::string(90 + world, 'n')};
+    m.files["C:\\OUT.TXT"] = sim::File{"out"};
+    m.files["C:\\RO.TXT"] = sim::File{"ro", true};
+    m.files["C:\\DOS"] = sim::File{"", false, true};
+    m.files["C:\\DOS\\P.COM"] = sim::File{"program"};
+    m.disks.programs["C:\\DOS\\P.COM"] = sim::Program{(u8)(world * 7), (u8)(world & 3)};
+    m.disks.drives[0].diskette = (sim::Diskette)(world & 3);
+    m.disks.drives[1].present = (world & 4) != 0;
+    m.disks.drives[1].diskette = (sim::Diskette)(world >> 3 & 3);
+    m.disks.drives[2].bytesPerSector = (u16)(512 << (world >> 5 & 3));
+    m.disks.freeParagraphs = (world & 0x80) ? 0x20 : 0x8000;
+    if (world & 0x40) m.trueMajor = 20, m.trueMinor = 0;
+    m.system.processorClass = (u8)(world % 3 == 1 ? 0 : world % 3 + 1);
+    m.system.ansiDriver = (world & 0x10) != 0;
     m.SetEnvironmentBytes(m.ReceivingPrefix(), env);
     if (m.secondary.prefix) m.SetEnvironmentBytes(m.primary.prefix, master);
     if (flags & 4) {
@@ -154,7 +189,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string masterBefore = Block(m, m.primary.prefix);
     before = m.memory;
     u32 breakVector = m.Word(0x1B * 4) | (u32)m.Word(0x1B * 4 + 2) << 16;
+    shownTail = tail;
+    shownBefore = receivingBefore;
     m.RunTail(tail);
+    shownAfter = Block(m, m.ReceivingPrefix());
 
     std::vector<Range> allowed = {
         BlockOf(m, m.ReceivingPrefix()),
@@ -165,12 +203,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         {0x449, 0x46B},                           // video state, cursor
         {0x46C, 0x471},                           // tick count, midnight flag
         {0x472, 0x474},                           // reset flag
+        {0x500, 0x501},                           // print-screen status
         {0x484, 0x48B},                           // rows, character height
         {0xB8000, 0xC0000},                       // the text screen
     };
-    if (m.ending == sim::Ending::Hang) allowed.push_back({0x1B * 4, 0x1B * 4 + 4});  // still waiting, hooked
+    bool stillRunning = m.ending == sim::Ending::Hang || m.ending == sim::Ending::Restart;
+    if (stillRunning) allowed.push_back({0x1B * 4, 0x1B * 4 + 4});  // still waiting, hooked
     CheckMemory(m, before, allowed);
-    if (m.ending != sim::Ending::Hang && (m.Word(0x1B * 4) | (u32)m.Word(0x1B * 4 + 2) << 16) != breakVector)
+    if (!stillRunning && (m.Word(0x1B * 4) | (u32)m.Word(0x1B * 4 + 2) << 16) != breakVector)
         Finding("the Ctrl-Break vector was left changed");
     std::string receivingAfter = Block(m, m.ReceivingPrefix());
     std::string masterAfter = Block(m, m.primary.prefix);
