@@ -2,9 +2,6 @@
 #include "core/commands.h"
 #include "core/startup.h"
 
-// Commands still to be built give up like a command that cannot be used.
-static u16 NotBuiltYet() { FailInvalidCommand(); }
-
 static u16 Help() { ShowHelp(); }
 
 struct CommandEntry {
@@ -13,11 +10,11 @@ struct CommandEntry {
 };
 
 static const CommandEntry commandTable[] = {
-    {'B', NotBuiltYet},       // B, BE blank screen; BR break flag
+    {'B', BlankOrBreak},      // B, BE blank screen; BR break flag
     {'C', ReadCharacter},     // C, CE read one character
     {'S', ReadString},        // S, SE read a string
     {'I', ReadCharacter},     // I, IE key waiting
-    {'V', NotBuiltYet},       // V, VE video mode and border; VC cursor
+    {'V', VideoCommand},      // V, VE video mode and border; VC cursor
     {'D', DosVersions},       // D, DE DOS version; DV DESQview version
     {'M', MemorySize},        // M, ME memory
     {'E', EnvironmentSpace},  // E, EE environment space left

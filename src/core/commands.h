@@ -25,6 +25,8 @@ u16 SearchString();      // #, #E
 u16 DateAndTime();       // H, HE
 
 // Screen.
+u16 BlankOrBreak();      // B, BE, BR
+u16 VideoCommand();      // V, VE, VC
 
 // Disks, files and programs.
 u16 FileInformation();   // F, FE, FP

@@ -10,7 +10,7 @@
 #include "core/startup.h"
 #include "platform/platform.h"
 
-static const char banner[] =
+const char banner[] =
     "\rRUK Version 2.8 - answers for batch files: keys, text, time, disks\r\n$";
 
 void FailInvalidCommand() {

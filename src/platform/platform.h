@@ -110,6 +110,21 @@ void VideoTeletype(u8 c);                        // 0Eh
 // --- video settings, character sets, the Ctrl-Break flag --------------------
 //     (the screen commands and the help screens)
 
+void VideoSetMode(u8 mode);           // 00h: bit 7 keeps the screen memory
+void VideoSetCursorShape(u16 shape);  // 01h: start line high, end line low
+u16 VideoCursorShape();               // 03h: the shape (CX) of page 0
+// 06h with AL = 0: blanks the window in that attribute; corners as row
+// high, column low.
+void VideoClearWindow(u8 attribute, u16 topLeft, u16 bottomRight);
+u8 VideoGetMode();                    // 0Fh
+void VideoSetBorder(u8 colour);       // 1001h: the overscan register
+u8 VideoGetBorder();                  // 1008h
+// 1111h (8x14) or 1112h (8x8): a ROM character set into block 0; the BIOS
+// then works out the rows again (0040:0084h).
+void VideoLoadRomFont(u8 subfunction);
+u8 DosGetBreakFlag();                 // 3300h: 0 off, 1 on
+void DosSetBreakFlag(u8 flag);        // 3301h
+
 
 // --- system queries: memory, printer, versions, processor, restart ----------
 //     (the system commands)

@@ -71,7 +71,7 @@ struct SoundCase {
 TEST(Delivery, SoundSignalTones) {
     const SoundCase cases[] = {
         {"EC /S16", {676}},  {"EC /S17", {676, 676}}, {"EC /S36", {1352, 2704}},
-        {"/S2", {1352}},     {"EC /S240", {10140}},   {"EC /S0", {}},
+        {"/S2", {1352}},     {"EC /S240", {10140}},   {"EC \"\" /S0 /N", {}},
     };
     for (const auto& c : cases) {
         sim::Machine m(Quiet());

@@ -82,27 +82,21 @@ TEST(Startup, EchoForms) {
     EXPECT_EQ(m.tones.size(), 1u);
 }
 
-TEST(Startup, HelpCasesEndQuietlyWithoutTouchingTheEnvironment) {
+TEST(Startup, HelpCasesShowTheHelpWithoutTouchingTheEnvironment) {
     for (const char* tail : {"", " ", " EC", " /N", " 9", " G \"x\"", " GR"}) {
         sim::Config c = Quiet();
         c.environment.push_back("RUK=old");
         sim::Machine m(c);
         EXPECT_EQ(m.RunTail(tail), 0) << "[" << tail << "]";
+        EXPECT_EQ(m.ending, sim::Ending::Exit) << tail;
+        EXPECT_NE(m.out.find("  Syntax:  RUK command"), std::string::npos) << tail;
         EXPECT_EQ(Var(m), "old") << tail;
         EXPECT_TRUE(m.tones.empty()) << tail;
     }
     sim::Machine m(Quiet());
     EXPECT_EQ(m.Run("/S2"), 0);
-    EXPECT_EQ(m.tones.size(), 1u) << "a tone instead of the help";
-}
-
-TEST(Startup, CommandsStillToBeBuiltAreInvalid) {
-    sim::Config c = Quiet();
-    c.environment.push_back("RUK=old");
-    sim::Machine m(c);
-    EXPECT_EQ(m.Run("B"), 0);
-    EXPECT_EQ(m.err, "Invalid command\a\r\n");
-    EXPECT_EQ(Var(m), "old");
+    EXPECT_EQ(m.out, "") << "a tone instead of the help";
+    EXPECT_EQ(m.tones.size(), 1u);
 }
 
 }  // namespace

@@ -80,7 +80,10 @@ static const char usage[] =
     "  --bios-date TEXT     the ROM BIOS date, 8 characters (default 01/10/92)\n"
     "  --reset-flag HEX     the BIOS reset flag at 0040:0072h (1234: warm restart)\n"
     "  --runs N             run the same command N times (default 1)\n"
-    "  --tail TEXT          the exact command tail instead of the arguments\n";
+    "  --tail TEXT          the exact command tail instead of the arguments\n"
+    "  --rows N             the screen's rows, 25 (default) to 50\n"
+    "  --screen             show the whole screen at the end, each row as runs of\n"
+    "                       one attribute: {1F}text{07}more\n";
 
 [[noreturn]] static void Fail(const std::string& message) {
     fprintf(stderr, "ruk-sim: %s\n%s", message.c_str(), usage);
@@ -211,7 +214,7 @@ int main(int argc, char** argv) {
     std::vector<std::pair<double, int>> timedKeys;  // -1: Ctrl-Break
     int locks = -1;
     std::string stdinText;
-    bool stdinRedirected = false, tailGiven = false;
+    bool stdinRedirected = false, tailGiven = false, wholeScreen = false;
     int runs = 1;
     std::vector<std::string> words;
     // The system's settings: -1 where the machine's own stays.
@@ -390,6 +393,12 @@ int main(int argc, char** argv) {
         } else if (a == "--tail") {
             tail = value();
             tailGiven = true;
+        } else if (a == "--rows") {
+            int rows = atoi(value().c_str());
+            if (rows < 25 || rows > 50) Fail("--rows wants 25 to 50");
+            config.screenRows = (u8)rows;
+        } else if (a == "--screen") {
+            wholeScreen = true;
         } else if (a == "--help" || a == "-h") {
             fputs(usage, stdout);
             return 0;
@@ -494,13 +503,17 @@ int main(int argc, char** argv) {
         for (const std::string& s : m.MasterEnvironment()) printf("  %s\n", Plain(s).c_str());
     }
     bool header = false;
-    for (int r = 0; r < m.rows; r++) {
+    for (int r = 0; r < m.rows && !wholeScreen; r++) {  // a run may change the rows
         std::string row = m.ScreenRow(r);
-        if (row == screenBefore[r]) continue;
+        if (r < (int)screenBefore.size() && row == screenBefore[r]) continue;
         if (!header) printf("screen rows that changed:\n");
         header = true;
         while (!row.empty() && row.back() == ' ') row.pop_back();
         printf("  %2d|%s\n", r, Plain(row).c_str());
+    }
+    if (wholeScreen) {
+        printf("screen (%d rows, cursor at row %d, column %d):\n", m.rows, m.CursorRow(), m.CursorColumn());
+        for (int r = 0; r < m.rows; r++) printf("  %2d|%s\n", r, Plain(m.ScreenRowWithAttributes(r)).c_str());
     }
     if (!folder.empty()) SaveFolder(m, folder);
     return 0;

@@ -218,6 +218,21 @@ public:
 
 
     // --- video settings (the screen commands and the help screens) ---
+    // A VGA: the mode at 0040:0049h, its columns at 4Ah, rows minus one at
+    // 84h and character height at 85h; the cursor shape at 60h.  Text modes
+    // have 400 scan lines, so a character set of height h gives 400 / h rows.
+    u8 border = 0;     // the overscan register
+    // DOS's BREAK setting, 0 off (as DOS starts) or 1 on; only stored here,
+    // since the simulated DOS looks for a break at function 0Bh alone.
+    u8 breakFlag = 0;
+    void SetVideoMode(u8 mode);      // as interrupt 10h function 00h
+    void LoadRomFont(u8 height);     // 8 or 14, as function 1112h or 1111h
+    // Function 06h with AL = 0: the window blanked in the fill attribute;
+    // corners as row high, column low, clipped to the screen.
+    void ClearWindow(u8 attribute, u16 topLeft, u16 bottomRight);
+    u8 Columns() const;
+    // One row as runs of one attribute: {1F}text{07}more.
+    std::string ScreenRowWithAttributes(int row) const;
 
 
     // --- system (memory, printer, versions, processor, restart) ---

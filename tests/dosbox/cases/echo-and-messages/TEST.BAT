@@ -29,16 +29,3 @@ SCRDUMP /A 0 OUT.TXT
 SCRDUMP /A 1 OUT.TXT
 SCRDUMP /A 2 OUT.TXT
 SCRDUMP /A 3 OUT.TXT
-
-rem a letter that names no command: the help screens, exit code 0, nothing
-rem stored (the screens are still to come; once they page, this needs keys)
-RUK G
-call EL.BAT unknown
-echo [%RUK%]>>OUT.TXT
-
-rem a command still to be built: drop this once B clears the screen
-cls
-RUK B "x"
-call EL.BAT not-built
-SCRDUMP OUT.TXT
-echo [%RUK%]>>OUT.TXT

@@ -1,0 +1,50 @@
+// B and BE clear the screen in a new attribute and hand back the old one;
+// BR reads and sets the DOS Ctrl-Break flag.
+#include "commands/screen/screen.h"
+
+#include "core/command_line.h"
+#include "core/commands.h"
+#include "core/result.h"
+#include "platform/platform.h"
+
+u8 extraRows;
+
+u16 BlankScreen() {
+    // /W asks for rows: the 8x14 set up to 25 (read as signed), 8x8 beyond.
+    s16 rows = (s16)line.sw.wait;
+    if (rows != 0) VideoLoadRomFont(rows <= 25 ? 0x11 : 0x12);
+    // No row count (a value of 24 or less) means 25 rows.
+    u8 lastRow = PeekByte(0x40, 0x84);
+    extraRows = lastRow > 24 ? (u8)(lastRow - 24) : 0;
+
+    u8 old = High(VideoReadCell());
+    u8 attribute = line.sw.attribute;
+    if (attribute == 0xFF) {
+        attribute = (u8)((old << 4 | old >> 4) & 0x77);
+    } else if (attribute == 0) {
+        attribute = old;
+        if (line.secondLen != 0) {
+            // BE reads the argument as hexadecimal digits, with or without
+            // its "$": the "$" goes in front of it in the tail.
+            if (line.eModifier && prefix[line.secondPos] != '$') prefix[--line.secondPos] = '$';
+            attribute = Low(SecondArgumentNumber());
+        }
+    }
+    line.sw.attribute = attribute;
+
+    VideoSetCursor(0, 0);
+    VideoClearWindow(attribute, 0, ScreenCorner());
+
+    u16 value = Local(ExtendedKeys) ? (u16)(25 + extraRows) : old;
+    if (!line.eModifier) return SetResultNumber(value);
+    AppendHex(value);
+    return value;
+}
+
+static u16 BreakFlag() {
+    u8 old = DosGetBreakFlag();
+    if (line.secondLen != 0) DosSetBreakFlag(Low(SecondArgumentNumber()));
+    return SetResultNumber(old);
+}
+
+u16 BlankOrBreak() { return line.letters[1] == 'R' ? BreakFlag() : BlankScreen(); }

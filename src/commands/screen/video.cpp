@@ -1,0 +1,44 @@
+// V and VE: the video mode and the border colour; VC: the cursor shape or,
+// under /X, its position.  Each hands back the old value.
+#include "core/command_line.h"
+#include "core/commands.h"
+#include "core/result.h"
+#include "platform/platform.h"
+
+// The cursor: its shape (or under /X its position) as the result, and the
+// exit code from the shape, start line in the high nibble, end line low.
+static u16 Cursor() {
+    u16 shape = VideoCursorShape();
+    u16 position = VideoGetCursor();
+    bool moving = Local(ExtendedKeys);
+    u16 n = SecondArgumentNumber();
+    if (n != 0) {
+        if (moving) VideoSetCursor(High(n), Low(n));
+        else VideoSetCursorShape(n);
+    }
+    SetResultNumber(moving ? position : shape);
+    return (u8)(High(shape) << 4 | Low(shape));
+}
+
+// The new mode or colour is written in decimal with one or two digits; a
+// third character plays no part.  Anything else is refused rather than
+// sent to the BIOS as a meaningless mode.
+static u8 Digit(u16 pos) {
+    u8 d = (u8)(prefix[pos] - '0');
+    if (d > 9) FailInvalidCommand();
+    return d;
+}
+
+u16 VideoCommand() {
+    if (line.letters[1] == 'C') return Cursor();
+    bool border = line.eModifier;
+    u8 old = border ? VideoGetBorder() : VideoGetMode();
+    u16 n = line.secondLen;
+    if (n != 0) {
+        u8 value = Digit(line.secondPos);
+        if (n > 1) value = (u8)(value * 10 + Digit(line.secondPos + 1));
+        if (border) VideoSetBorder(value);
+        else VideoSetMode(value);
+    }
+    return SetResultNumber(old);
+}

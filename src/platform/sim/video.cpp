@@ -1,0 +1,128 @@
+// The video BIOS of the simulated PC (a VGA with a colour monitor) and the
+// DOS Ctrl-Break flag, for the screen commands and the help screens.
+#include <cstring>
+
+#include "platform/platform.h"
+#include "platform/sim/machine.h"
+
+namespace sim {
+
+namespace {
+
+struct ModeShape {
+    u8 mode, columns, rows, height;
+    bool text;
+};
+
+// The standard VGA modes.  The simulated screen keeps its cells at
+// B800:0000 as 80 to a row in every mode, mode 7 included.
+const ModeShape modes[] = {
+    {0x00, 40, 25, 16, true},  {0x01, 40, 25, 16, true},  {0x02, 80, 25, 16, true},
+    {0x03, 80, 25, 16, true},  {0x04, 40, 25, 8, false},  {0x05, 40, 25, 8, false},
+    {0x06, 80, 25, 8, false},  {0x07, 80, 25, 16, true},  {0x0D, 40, 25, 8, false},
+    {0x0E, 80, 25, 8, false},  {0x0F, 80, 25, 14, false}, {0x10, 80, 25, 14, false},
+    {0x11, 80, 30, 16, false}, {0x12, 80, 30, 16, false}, {0x13, 40, 25, 8, false},
+};
+
+const ModeShape* Shape(u8 mode) {
+    for (const ModeShape& m : modes)
+        if (m.mode == mode) return &m;
+    return nullptr;
+}
+
+const u32 screenMemory = 0xB8000, screenBytes = 0x8000;
+
+}  // namespace
+
+u8 Machine::Columns() const {
+    u8 columns = memory[0x44A];
+    return columns ? columns : 80;
+}
+
+// The rows, their count at 84h, the character height at 85h and the page
+// length at 4Ch, as the BIOS sets them after a mode or a character set.
+static void SetScreenShape(Machine& m, u8 rows, u8 height) {
+    m.rows = rows;
+    m.memory[0x484] = (u8)(rows - 1);
+    m.memory[0x485] = height;
+    m.memory[0x486] = 0;
+    m.SetWord(0x44C, (u16)((rows * m.Columns() * 2 + 0xFF) & ~0xFF));
+}
+
+// A mode the VGA does not have is ignored.
+void Machine::SetVideoMode(u8 mode) {
+    const ModeShape* shape = Shape(mode & 0x7F);
+    if (!shape) return;
+    memory[0x449] = shape->mode;
+    memory[0x487] = (u8)((memory[0x487] & 0x7F) | (mode & 0x80));
+    memory[0x44A] = shape->columns;
+    memory[0x44B] = 0;
+    SetScreenShape(*this, shape->rows, shape->height);
+    SetWord(0x44E, 0);
+    memset(&memory[0x450], 0, 16);  // the cursors of the eight pages
+    SetWord(0x460, 0x0607);
+    memory[0x462] = 0;
+    border = 0;  // the default palette comes back with the mode
+    if (mode & 0x80) return;
+    for (u32 i = 0; i < screenBytes; i += 2) {
+        memory[screenMemory + i] = shape->text ? ' ' : 0;
+        memory[screenMemory + i + 1] = shape->text ? 0x07 : 0;
+    }
+}
+
+// Text modes only; their 400 scan lines give the rows.
+void Machine::LoadRomFont(u8 height) {
+    const ModeShape* shape = Shape(memory[0x449]);
+    if (!shape || !shape->text) return;
+    SetScreenShape(*this, (u8)(400 / height), height);
+}
+
+void Machine::ClearWindow(u8 attribute, u16 topLeft, u16 bottomRight) {
+    int bottom = High(bottomRight), right = Low(bottomRight);
+    if (bottom >= rows) bottom = rows - 1;
+    if (right >= Columns()) right = Columns() - 1;
+    for (int r = High(topLeft); r <= bottom; r++)
+        for (int c = Low(topLeft); c <= right; c++) PutCell((u8)r, (u8)c, ' ', attribute);
+}
+
+std::string Machine::ScreenRowWithAttributes(int row) const {
+    std::string s;
+    int current = -1;
+    for (int c = 0; c < 80; c++) {
+        u8 a = ScreenAttribute(row, c);
+        if (a != current) {
+            static const char hex[] = "0123456789ABCDEF";
+            s += '{';
+            s += hex[a >> 4];
+            s += hex[a & 15];
+            s += '}';
+            current = a;
+        }
+        s += (char)ScreenChar(row, c);
+    }
+    return s;
+}
+
+}  // namespace sim
+
+using sim::current;
+
+static sim::Machine& M() { return *current; }
+
+void VideoSetMode(u8 mode) { M().SetVideoMode(mode); }
+void VideoSetCursorShape(u16 shape) { M().SetWord(0x460, shape); }
+u16 VideoCursorShape() { return M().Word(0x460); }
+void VideoClearWindow(u8 attribute, u16 topLeft, u16 bottomRight) { M().ClearWindow(attribute, topLeft, bottomRight); }
+
+// Bit 7 tells that the last mode set kept the screen memory.
+u8 VideoGetMode() { return (u8)(M().Byte(0x449) | (M().Byte(0x487) & 0x80)); }
+void VideoSetBorder(u8 colour) { M().border = colour; }
+u8 VideoGetBorder() { return M().border; }
+
+void VideoLoadRomFont(u8 subfunction) {
+    if (subfunction == 0x11) M().LoadRomFont(14);
+    else if (subfunction == 0x12) M().LoadRomFont(8);
+}
+
+u8 DosGetBreakFlag() { return M().breakFlag; }
+void DosSetBreakFlag(u8 flag) { M().breakFlag = flag & 1; }  // DOS keeps only bit 0
