@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/command_line.h"
+#include "core/result.h"
 #include "platform/sim/machine.h"
 
 namespace {
@@ -129,6 +130,23 @@ void CheckStrings(const std::string& before, const std::string& after) {
     }
 }
 
+// The value of the string that begins with name ("NAME="), or "\x01" for none.
+std::string ValueOf(const std::vector<std::string>& strings, const std::string& name) {
+    for (const std::string& s : strings)
+        if (s.compare(0, name.size(), name) == 0) return s.substr(name.size());
+    return "\x01";
+}
+
+// The run's own variable changed only to what the run delivered: the result
+// string as it stands at the end (an empty result leaves no variable).
+void CheckDelivered(const std::string& before, const std::string& after) {
+    std::string name((const char*)line.name, line.nameLen);
+    if (name == "r$$=" || name[0] == '-' || name[0] == '@') return;
+    std::string was = ValueOf(Strings(before), name), is = ValueOf(Strings(after), name);
+    if (is == was || is == "\x01") return;
+    if (is != std::string((const char*)resultStart, result.length)) Finding("the variable holds what was not delivered");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -173,16 +191,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         m.stdinIsKeyboard = false;
         m.stdinText = in.Bytes(in.Byte());
     }
-    m.budget = 3ull * 3600 * 1000000;  // hours of waiting, simulated
+    m.budget = 3600ull * 1000000;  // an hour of waiting, simulated
     double at = 0;
     while (in.More()) {
         u8 kind = in.Byte();
         u16 key = in.Word();
         at += (kind >> 2) * 0.25;
-        if ((kind & 3) == 0) m.TypeKey(key);
+        // The key value 0000h is what the BIOS stores for Ctrl-Break, which
+        // always comes with DOS's break handling: it comes as that event.
+        if ((kind & 3) == 3 || key == 0) m.CtrlBreakAfter(at);
+        else if ((kind & 3) == 0) m.TypeKey(key);
         else if ((kind & 3) == 1) m.StoreKey(key);
-        else if ((kind & 3) == 2) m.PressAfter(at, key);
-        else m.CtrlBreakAfter(at);
+        else m.PressAfter(at, key);
     }
 
     std::string receivingBefore = Block(m, m.ReceivingPrefix());
@@ -216,7 +236,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string masterAfter = Block(m, m.primary.prefix);
     if (WellFormed(receivingBefore) && !WellFormed(receivingAfter)) Finding("the environment was spoilt");
     if (WellFormed(masterBefore) && !WellFormed(masterAfter)) Finding("the master environment was spoilt");
-    if (WellFormed(receivingBefore)) CheckStrings(receivingBefore, receivingAfter);
+    if (WellFormed(receivingBefore)) {
+        CheckStrings(receivingBefore, receivingAfter);
+        if (m.ending == sim::Ending::Exit) CheckDelivered(receivingBefore, receivingAfter);
+    }
     if (WellFormed(masterBefore) && m.secondary.prefix) CheckStrings(masterBefore, masterAfter);
     pool = std::move(m.memory);
     return 0;
