@@ -142,7 +142,11 @@ std::string ValueOf(const std::vector<std::string>& strings, const std::string& 
 void CheckDelivered(const std::string& before, const std::string& after) {
     std::string name((const char*)line.name, line.nameLen);
     if (name == "r$$=" || name[0] == '-' || name[0] == '@') return;
-    std::string was = ValueOf(Strings(before), name), is = ValueOf(Strings(after), name);
+    std::vector<std::string> old = Strings(before);
+    size_t copies = 0;
+    for (const std::string& s : old) copies += s.compare(0, name.size(), name) == 0;
+    if (copies > 1) return;  // a block with the name twice: RUK replaces the first
+    std::string was = ValueOf(old, name), is = ValueOf(Strings(after), name);
     if (is == was || is == "\x01") return;
     if (is != std::string((const char*)resultStart, result.length)) Finding("the variable holds what was not delivered");
 }
