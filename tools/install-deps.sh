@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever building and testing RUK needs
-# and this machine lacks: cmake, g++, GoogleTest and DOSBox.
+# and this machine lacks: cmake, g++, GoogleTest, DOSBox and clang.
 set -euo pipefail
 
 missing=()
@@ -10,6 +10,9 @@ command -v ld >/dev/null && command -v objcopy >/dev/null || missing+=(binutils)
 command -v make >/dev/null || missing+=(make)
 command -v dosbox >/dev/null || missing+=(dosbox)
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
+command -v clang++ >/dev/null || missing+=(clang)  # the fuzzer, with its runtime
+dpkg -s libclang-rt-14-dev >/dev/null 2>&1 || [ -n "$(ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a 2>/dev/null)" ] ||
+    missing+=(libclang-rt-14-dev)
 
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing: ${missing[*]}"

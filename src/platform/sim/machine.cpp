@@ -71,8 +71,11 @@ void Machine::MakePrefix(u16 segment, u16 parent, u16 environment, u16 breakSegm
     memory[at + 0x81] = '\r';
 }
 
-Machine::Machine(const Config& config)
-    : memory(memorySize, 0), dosMajor(config.dosMajor), dosMinor(config.dosMinor), rows(config.screenRows) {
+Machine::Machine(const Config& config) : Machine(config, std::vector<u8>()) {}
+
+Machine::Machine(const Config& config, std::vector<u8>&& buffer)
+    : memory(std::move(buffer)), dosMajor(config.dosMajor), dosMinor(config.dosMinor), rows(config.screenRows) {
+    memory.assign(memorySize, 0);
     // Interrupt vectors point into the ROM unless a program takes them.
     for (int v = 0; v < 256; v++) {
         SetWord(v * 4, (u16)(0xE000 + v * 4));

@@ -69,6 +69,9 @@ struct ProcessInfo {
 class Machine {
 public:
     explicit Machine(const Config& config = Config());
+    // The same, reusing a memory buffer of an earlier machine (for runs by
+    // the million, where allocating a megabyte each time would dominate).
+    Machine(const Config& config, std::vector<u8>&& buffer);
 
     // Runs RUK once with the tail that COMMAND.COM passes for
     // "RUK <arguments>": a blank, then the arguments.
