@@ -253,7 +253,7 @@ END {
     for (i = 1; i <= count; i++)
         if (owner[i] == "unattributed" && address[i] >= first && address[i] < last)
             printf "   unattributed: %s\n", symbol[i]
-}' || die "the size analysis failed"
+}' | { c++filt 2>/dev/null || cat; } || die "the size analysis failed"
 
 size_verdict=$(verdict "$file_size" "$size_target")
 echo
