@@ -1,0 +1,73 @@
+// CLOCK: the time base of the DOS clock, read finely, for the benchmark's
+// timings.  The DOS clock counts the timer's ticks (18.2 a second, the
+// count at 0040:006Ch); the timer's channel 0 counts down the 65536
+// periods of 1/1193182 s that make one tick.
+//
+//   CLOCK /R     puts channel 0 into mode 2, the rate generator, with the
+//                same count of 65536: the ticks come as often as before,
+//                and the counter runs down once per tick (the BIOS's
+//                mode 3 runs it down twice), so that it tells how much of
+//                the tick has passed.  Run it once, before the readings.
+//   CLOCK /W     keeps the processor busy for three seconds: DOSBox's
+//                cycles=max raises the emulated speed only while programs
+//                keep it busy, so the timings come after this warm-up.
+//   CLOCK label  appends "label=ticks count" to BENCH.TXT: the tick count
+//                and channel 0's counter (65536 down to 1), read together.
+//
+// Exit code 0, or 1 when BENCH.TXT cannot be written.
+
+#include "benchlog.h"
+
+static inline void Out(u16 port, u8 value) { asm volatile("outb %0, %w1" : : "a"(value), "Nd"(port)); }
+static inline u8 In(u16 port) {
+    u8 value;
+    asm volatile("inb %w1, %0" : "=a"(value) : "Nd"(port));
+    return value;
+}
+
+static u32 BiosTicks() {
+    u32 ticks;
+    asm volatile("pushw %%ds\n\tmovw $0x40, %w0\n\tmovw %w0, %%ds\n\tmovl 0x6C, %0\n\tpopw %%ds"
+                 : "=r"(ticks)
+                 :
+                 : "memory");
+    return ticks;
+}
+
+extern "C" int ToolMain() {
+    u8 n;
+    const u8* word = FirstWord(&n);
+    if (n == 2 && word[0] == '/' && (word[1] | 0x20) == 'r') {
+        asm volatile("cli");
+        Out(0x43, 0x34);  // channel 0, low byte then high byte, mode 2
+        Out(0x40, 0);
+        Out(0x40, 0);     // 0 stands for 65536
+        asm volatile("sti");
+        return 0;
+    }
+    u32 ticks;
+    if (n == 2 && word[0] == '/' && (word[1] | 0x20) == 'w') {
+        u32 start = BiosTicks();
+        do ticks = BiosTicks();
+        while (ticks - start < 55 && ticks >= start);  // and not past midnight
+        return 0;
+    }
+    u16 count;
+    u8 pending;
+    asm volatile("cli");
+    Out(0x43, 0x00);  // latch channel 0
+    count = In(0x40);
+    count |= (u16)(In(0x40) << 8);
+    ticks = BiosTicks();
+    Out(0x20, 0x0A);  // the interrupt controller's request register
+    pending = In(0x20) & 1;
+    asm volatile("sti");
+    // A tick that ended while interrupts were off is not counted yet: the
+    // counter has started the next one, high again.
+    if (pending && count > 0x8000) ticks++;
+    PutLabel();
+    PutNumber(ticks);
+    Put(' ');
+    PutNumber(count == 0 ? 0x10000 : count);
+    return AppendLine() ? 0 : 1;
+}

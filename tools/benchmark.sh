@@ -1,0 +1,451 @@
+#!/usr/bin/env bash
+# The figures by which a DOS batch utility is judged, in one run:
+#
+#   1. the size of RUK.COM, split by subsystem and by kind of bytes;
+#   2. the conventional memory a child finds under RUK X, beside a direct
+#      start from the batch file, in the same DOSBox session;
+#   3. the cost of a call: 500 runs of RUK R 5 /W3 beside 500 runs of a
+#      program that only ends, timed by the DOS clock in that session;
+#   4. the wall time of the host test suite.
+#
+# Each target is printed with its figure and a verdict.  A missed target
+# is reported, not an error: the script fails only when it cannot measure.
+# It builds what it needs first (tools/install-deps.sh, then cmake); the
+# DOS tools it runs (MEMFREE, CLOCK, NOOP) are built with the DOSBox
+# tests' tools in tests/dosbox/tools.
+#
+#   tools/benchmark.sh [BUILD-FOLDER]      (default: build in the checkout)
+#
+# Environment:
+#   BENCH_ROUNDS     counted rounds of each timed batch file, after one
+#                    round that does not count; the best counts (5)
+#   BENCH_RUNS       calls in each timed batch file (500)
+#   BENCH_SKIP_DEPS  1: do not run tools/install-deps.sh
+
+set -uo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+case $build in /*) ;; *) build=$PWD/$build ;; esac
+rounds=${BENCH_ROUNDS:-5}
+runs=${BENCH_RUNS:-500}
+[ "$rounds" -ge 1 ] 2>/dev/null || rounds=1
+[ "$runs" -ge 1 ] 2>/dev/null || runs=500
+
+die() {
+    echo "benchmark: $*" >&2
+    exit 1
+}
+
+# Build what the figures need.
+if [ "${BENCH_SKIP_DEPS:-0}" != 1 ]; then
+    bash "$root/tools/install-deps.sh" || die "tools/install-deps.sh failed"
+fi
+mkdir -p "$build" || die "cannot make $build"
+log=$build/benchmark-build.log
+if ! { cmake -S "$root" -B "$build" -DRUK_DOS=ON -DBUILD_TESTING=ON &&
+    cmake --build "$build" -j "$(nproc 2>/dev/null || echo 4)"; } >"$log" 2>&1; then
+    tail -n 30 "$log" >&2
+    die "the build failed (whole log: $log)"
+fi
+
+com=$build/RUK.COM
+elf=$build/src/ruk_com.elf
+objects=$build/src/ruk_com.dir
+tools=$build/tests/dosbox/tools
+for file in "$com" "$elf" "$tools/MEMFREE.COM" "$tools/CLOCK.COM" "$tools/NOOP.COM"; do
+    [ -f "$file" ] || die "the build made no $file"
+done
+command -v dosbox >/dev/null || die "dosbox is not installed"
+
+file_size=$(stat -c %s "$com")
+size_target=16384
+size_aim=12288
+
+verdict() {  # figure target: "met" when figure <= target
+    if [ "$1" -le "$2" ]; then echo "target met"; else echo "target missed"; fi
+}
+
+echo "RUK benchmark ($(git -C "$root" describe --always --dirty 2>/dev/null || echo "no git"), $(date '+%Y-%m-%d %H:%M'))"
+echo
+
+# ---------------------------------------------------------------------------
+# 1. Size.  The program is linked with link-time optimisation, so the map
+# names ltrans objects.  The final ELF's symbols are attributed to sources
+# by the symbols each fat object defines: its plain ELF symbol table, read
+# without the LTO plug-in (which would hide static names), and then the
+# LTO symbol table that the plug-in shows, which also names the inline
+# functions that the plain code inlined everywhere, and last the function
+# bodies the object carries for LTO (sections .gnu.lto_NAME.N.HASH), which
+# name the static functions that only the LTO build kept.  Suffixes that
+# the optimiser adds (.lto_priv.0, .part.0, .constprop.0, .isra.0, .cold)
+# are stripped first.  A name defined in several objects goes to the one
+# whose object symbol has the same size, else to the subsystem they share;
+# otherwise it is unattributed.  Symbols without a size (assembly labels)
+# take the bytes up to the next symbol that no sized symbol covers.  Code
+# that LTO inlined across files counts for the function it landed in.
+# ---------------------------------------------------------------------------
+
+echo "== 1. Size of RUK.COM"
+symbols_of_objects=$(
+    cd "$build" &&
+        find "${objects#"$build"/}" -name '*.o' | sort | while read -r object; do
+            source=${object#*ruk_com.dir/}
+            source=${source%.o}
+            echo "OBJECT $source"
+            nm -S --defined-only --target=elf32-i386 "$object"
+            echo "LTO"
+            nm --defined-only "$object" 2>/dev/null
+            echo "BODIES"
+            readelf -SW "$object" | sed -n 's/.* \.gnu\.lto_\([^. ][^ ]*\)\.[0-9]*\.[0-9a-f]* .*/0 t \1/p'
+        done
+) || die "nm failed on the objects"
+symbols_of_program=$(nm -n -S --target=elf32-i386 "$elf") || die "nm failed on $elf"
+sections=$(readelf -SW "$elf" | sed 's/^ *\[ *[0-9]*\] *//' |
+    awk '$1 ~ /^\.(text|rodata|init_array|data|bss)$/ { print "SECTION", $1, $3, $5 }')
+
+{
+    echo "$sections"
+    echo "$symbols_of_objects"
+    echo "PROGRAM"
+    echo "$symbols_of_program"
+} | awk -v file_size="$file_size" '
+function hex(s,    i, c, v) {
+    v = 0
+    s = tolower(s)
+    for (i = 1; i <= length(s); i++) {
+        c = index("0123456789abcdef", substr(s, i, 1)) - 1
+        v = v * 16 + c
+    }
+    return v
+}
+function plain(name) {
+    while (match(name, /\.(lto_priv|part|constprop|isra|cold|local)(\.[0-9]+)?$/))
+        name = substr(name, 1, RSTART - 1)
+    return name
+}
+function subsystem(source) {
+    if (source ~ /platform\/dos\/startup\.S$/) return "startup"
+    if (source ~ /^src\/core\//) return "core"
+    if (source ~ /^src\/console\//) return "console"
+    if (match(source, /^src\/commands\/[^\/]+\//)) return substr(source, 5, RLENGTH - 5)
+    if (source ~ /^src\/platform\/dos\//) return "platform/dos"
+    return "other"
+}
+function section_end(a,    name) {
+    for (name in start)
+        if (a >= start[name] && a < start[name] + length_of[name]) return start[name] + length_of[name]
+    return a
+}
+function percent(n) { return sprintf("%5.1f%%", 100 * n / file_size) }
+$1 == "SECTION" {
+    start[$2] = hex($3); length_of[$2] = hex($4)
+    next
+}
+$1 == "OBJECT" { source = $2; tier = 1; next }
+$1 == "LTO" { tier = 2; next }
+$1 == "BODIES" { tier = 3; next }
+$1 == "PROGRAM" { program = 1; next }
+!program {
+    # address [size] type name
+    if (NF == 4 && tier == 1) { size = hex($2); name = $4 } else { size = -1; name = $NF }
+    name = plain(name)
+    if ((tier, name, source) in seen) next
+    seen[tier, name, source] = 1
+    if (!((name, source) in object_size)) object_size[name, source] = size
+    if ((tier, name) in defined_in) defined_in[tier, name] = defined_in[tier, name] SUBSEP source
+    else defined_in[tier, name] = source
+    next
+}
+{
+    count++
+    address[count] = hex($1)
+    if (NF == 4) { sized[count] = hex($2); symbol[count] = $4 } else { sized[count] = -1; symbol[count] = $3 }
+}
+END {
+    first = start[".text"]
+    last = first + file_size               # the file ends with .data
+    data_end = start[".data"] + length_of[".data"]
+    if (data_end != last) printf "   (the file is %d bytes, its sections end %d bytes after .text)\n", file_size, data_end - first
+
+    # Owner of each symbol: a subsystem, or "unattributed".
+    for (i = 1; i <= count; i++) {
+        name = plain(symbol[i])
+        owner[i] = ""
+        for (tier = 1; tier <= 3 && !((tier, name) in defined_in); tier++) ;
+        if (tier > 3) {
+            if (name !~ /^__(bss|init_array)_(start|end)$/) owner[i] = "unattributed"
+            continue
+        }
+        n = split(defined_in[tier, name], candidates, SUBSEP)
+        if (n == 1) { owner[i] = subsystem(candidates[1]); continue }
+        exact = ""; exacts = 0
+        for (k = 1; k <= n; k++)
+            if (object_size[name, candidates[k]] == sized[i]) { exact = candidates[k]; exacts++ }
+        if (exacts == 1) { owner[i] = subsystem(exact); continue }
+        shared = subsystem(candidates[1])
+        for (k = 2; k <= n; k++) if (subsystem(candidates[k]) != shared) shared = "unattributed"
+        owner[i] = shared
+    }
+    # Sized symbols first, then the labels without a size.
+    for (i = 1; i <= count; i++) {
+        if (owner[i] == "" || sized[i] < 0) continue
+        for (a = address[i]; a < address[i] + sized[i] && a < last; a++)
+            if (a >= first && !(a in by)) by[a] = owner[i]
+        if (address[i] >= start[".rodata"] && address[i] < start[".rodata"] + length_of[".rodata"] && sized[i] > biggest_const) {
+            biggest_const = sized[i]; biggest_const_name = symbol[i]; biggest_const_owner = owner[i]
+        }
+        if (address[i] >= last && sized[i] > biggest_bss) { biggest_bss = sized[i]; biggest_bss_name = symbol[i]; biggest_bss_owner = owner[i] }
+    }
+    for (i = 1; i <= count; i++) {
+        if (owner[i] == "" || sized[i] >= 0) continue
+        for (k = i + 1; k <= count && address[k] == address[i]; k++) ;
+        end = (k <= count) ? address[k] : last
+        limit = section_end(address[i])
+        if (end > limit) end = limit
+        for (a = address[i]; a < end; a++)
+            if (a >= first && !(a in by)) by[a] = owner[i]
+    }
+    # Every byte of the file, by owner and by kind.
+    for (a = first; a < last; a++) {
+        if (a >= start[".text"] && a < start[".text"] + length_of[".text"]) kind = "code"
+        else if (a >= start[".rodata"] && a < start[".rodata"] + length_of[".rodata"]) kind = "const"
+        else if ((a >= start[".data"] && a < start[".data"] + length_of[".data"]) ||
+                 (a >= start[".init_array"] && a < start[".init_array"] + length_of[".init_array"])) kind = "data"
+        else kind = "between"
+        who = (a in by) ? by[a] : (kind == "between") ? "between" : "gaps"
+        bytes[who, kind]++
+        total[who]++
+        kinds[kind]++
+    }
+    split("core console commands/text commands/time commands/screen commands/disk commands/system platform/dos other startup unattributed gaps between", rows, " ")
+    label["startup"] = "startup (platform/dos/startup.S)"
+    label["unattributed"] = "unattributed symbols"
+    label["gaps"] = "no symbol (literals, padding)"
+    label["between"] = "between sections (alignment)"
+    label["other"] = "other sources"
+    printf "   %-34s %7s %7s %7s %7s %7s\n", "by subsystem", "code", "const", "data", "bytes", "share"
+    sum = 0
+    for (r = 1; r in rows; r++) {
+        who = rows[r]
+        if (!(who in total) && who != "unattributed") continue
+        if (who == "between")
+            printf "   %-34s %7s %7s %7s %7d %7s\n", label[who], "-", "-", "-", total[who], percent(total[who])
+        else
+            printf "   %-34s %7d %7d %7d %7d %7s\n", (who in label) ? label[who] : "src/" who,
+                bytes[who, "code"], bytes[who, "const"], bytes[who, "data"], total[who], percent(total[who])
+        sum += total[who]
+    }
+    printf "   %-34s %7d %7d %7d %7d %7s\n", "total", kinds["code"], kinds["const"], kinds["data"], sum, percent(sum)
+    print ""
+    printf "   %-34s %7s %7s\n", "by kind", "bytes", "share"
+    printf "   %-34s %7d %7s\n", "code (.text)", kinds["code"], percent(kinds["code"])
+    printf "   %-34s %7d %7s\n", "constant data (.rodata)", kinds["const"], percent(kinds["const"])
+    printf "   %-34s %7d %7s\n", "other data (.data)", kinds["data"], percent(kinds["data"])
+    if (kinds["between"]) printf "   %-34s %7d %7s\n", "between sections (alignment)", kinds["between"], percent(kinds["between"])
+    printf "   %-34s %7d %7s\n", "total", kinds["code"] + kinds["const"] + kinds["data"] + kinds["between"], percent(file_size)
+    print ""
+    if (biggest_const) printf "   the largest constant: %s, %d bytes, %s\n", biggest_const_name, biggest_const, biggest_const_owner
+    for (i = 1; i <= count; i++)
+        if (symbol[i] ~ /^__bss_end$/) bss_end = address[i]
+    if (bss_end) printf "   not in the file: .bss, %d bytes (zeroed at start; the largest: %s, %d bytes, %s)\n",
+        length_of[".bss"], biggest_bss_name, biggest_bss, biggest_bss_owner
+    for (i = 1; i <= count; i++)
+        if (owner[i] == "unattributed" && address[i] >= first && address[i] < last)
+            printf "   unattributed: %s\n", symbol[i]
+}' | { c++filt 2>/dev/null || cat; } || die "the size analysis failed"
+
+size_verdict=$(verdict "$file_size" "$size_target")
+echo
+printf "   RUK.COM: %d bytes; target at most %d bytes: %s" "$file_size" "$size_target" "$size_verdict"
+if [ "$file_size" -le "$size_aim" ]; then
+    printf "; aim %d bytes: reached\n" "$size_aim"
+else
+    printf "; aim %d bytes: %d bytes to go\n" "$size_aim" $((file_size - size_aim))
+fi
+echo
+
+# ---------------------------------------------------------------------------
+# 2 and 3: one DOSBox session.  MEMFREE appends the memory it found to
+# BENCH.TXT, started directly and under RUK X.  CLOCK appends the timer's
+# tick count and counter (the time base of the DOS clock, read to the
+# microsecond) around each generated batch file of $runs calls: no loop,
+# since DOSBox's shell has no FOR and GOTO would cost time of its own.
+# Three programs run the same line: NOOP (it only ends), NOOP padded to
+# RUK's size (what loading those bytes costs) and RUK.  DOSBox's
+# cycles=max raises the emulated speed only while programs keep the
+# processor busy, and lowers it again over runs that leave it idle, so
+# each program's rounds come in one block, after three seconds of busy
+# warm-up (CLOCK /W) and a first round that is not counted; of the rounds
+# after it the best counts.  Around each pair of clock readings the shell
+# writes a marker file, whose time on the host gives the wall time of the
+# same interval: the emulated clock does not see all of the host's work
+# (loading, the shell), so the two differ.
+# ---------------------------------------------------------------------------
+
+scratch=$build/benchmark
+rm -rf "$scratch"
+mkdir -p "$scratch/c" "$scratch/home" || die "cannot make $scratch"
+drive=$scratch/c
+cp "$com" "$drive/RUK.COM"
+cp "$tools/MEMFREE.COM" "$tools/CLOCK.COM" "$tools/NOOP.COM" "$drive/"
+cp "$tools/NOOP.COM" "$drive/PADDED.COM"
+truncate -s "$file_size" "$drive/PADDED.COM"
+
+programs="NOOP PADDED RUK"
+for program in $programs; do
+    {
+        printf '@echo off\r\n'
+        for ((i = 0; i < runs; i++)); do printf '%s R 5 /W3\r\n' "$program"; done
+    } >"$drive/${program:0:1}S.BAT"
+done
+{
+    printf '@echo off\r\n'
+    printf 'MEMFREE DIRECT\r\n'
+    printf 'RUK X "MEMFREE.COM" UNDERX\r\n'
+    printf 'echo X=%%RUK%%>>BENCH.TXT\r\n'
+    printf 'CLOCK /R\r\n'
+    for program in $programs; do
+        printf 'CLOCK /W\r\n'
+        for ((round = 0; round <= rounds; round++)); do
+            p=${program:0:1}$round
+            printf 'echo x>W%sA.TXT\r\nCLOCK %sA\r\ncall %sS.BAT\r\nCLOCK %sB\r\necho x>W%sB.TXT\r\n' \
+                "$p" "$p" "${program:0:1}" "$p" "$p"
+        done
+    done
+    printf 'echo R=%%RUK%%>>BENCH.TXT\r\n'
+} >"$drive/BENCH.BAT"
+
+sed -n '/^cat >"$scratch\/dosbox.conf"/,/^EOF$/p' "$root/tests/dosbox/run-case.sh" | sed '1d;$d' >"$scratch/dosbox.conf"
+grep -q '^cycles=max' "$scratch/dosbox.conf" || die "no DOSBox configuration found in tests/dosbox/run-case.sh"
+
+echo "== 2. and 3. DOSBox ($(dosbox -version 2>/dev/null | grep -o 'version [0-9.a-z-]*' | head -n 1 || echo dosbox), cycles=max, one session)"
+(
+    cd "$scratch" &&
+        HOME=$scratch/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+            timeout -s KILL 900 dosbox -conf "$scratch/dosbox.conf" \
+            -c "mount c \"$drive\"" -c "c:" -c "call BENCH.BAT" -c "exit"
+) >"$scratch/dosbox.log" 2>&1
+report=$(find "$drive" -maxdepth 1 -iname BENCH.TXT -print -quit)
+[ -n "$report" ] || die "DOSBox wrote no BENCH.TXT (see $scratch)"
+
+value() {  # what follows label= in BENCH.TXT, empty when absent
+    sed -n "s/^$1=\([0-9 ]*\)\r*$/\1/p" "$report" | head -n 1
+}
+
+direct=$(value DIRECT)
+under_x=$(value UNDERX)
+x_result=$(value X)
+echo
+echo "   2. Conventional memory a child finds free"
+if [ -z "$direct" ] || [ -z "$under_x" ]; then
+    echo "   not measured: BENCH.TXT holds no DIRECT or UNDERX line (see $scratch)"
+else
+    loss=$((direct - under_x))
+    loss_target=$((file_size + 4096))
+    loss_verdict=$(verdict "$loss" "$loss_target")
+    in_memory=$(nm --target=elf32-i386 "$elf" | awk '$3 == "__bss_end" { print $1 }')
+    printf "   %-40s %7d bytes (%d KB)\n" "started directly from the batch file" "$direct" $((direct / 1024))
+    printf "   %-40s %7d bytes (%d KB)\n" "started by RUK X" "$under_x" $((under_x / 1024))
+    printf "   %-40s %7d bytes\n" "the child loses" "$loss"
+    if [ -n "$in_memory" ]; then
+        in_memory=$((16#$in_memory))
+        printf "   %-40s %7d bytes (program prefix, file, .bss)\n" "  RUK.COM in memory" "$in_memory"
+        printf "   %-40s %7d bytes (stack room, environment, control blocks)\n" "  the rest" $((loss - in_memory))
+    fi
+    [ "$x_result" = 0 ] || echo "   (RUK X left RUK=${x_result:-nothing}, not 0: the child may not have run)"
+    echo "   target: at most the file size plus 4 KB, $loss_target bytes: $loss_verdict"
+fi
+
+echo
+echo "   3. Cost of a call: $runs calls of 'R 5 /W3' from a generated batch file, the best of"
+echo "      $rounds rounds after one that does not count (below each: every round's DOS clock [wall], ms)"
+printf "   %-34s %12s %11s %12s\n" "" "DOS clock" "a call" "wall"
+# interval LABEL: "clock-ms wall-ms" of one pair of readings, or nothing.
+interval() {
+    local a b wa wb
+    a=$(value "$1A")
+    b=$(value "$1B")
+    wa=$(find "$drive" -maxdepth 1 -iname "W$1A.TXT" -printf '%T@' -quit)
+    wb=$(find "$drive" -maxdepth 1 -iname "W$1B.TXT" -printf '%T@' -quit)
+    [ -n "$a" ] && [ -n "$b" ] || return
+    awk -v a="$a" -v b="$b" -v wa="${wa:-0}" -v wb="${wb:-0}" 'BEGIN {
+        split(a, x, " "); split(b, y, " ")
+        ticks = y[1] - x[1]
+        if (ticks < 0) ticks += 1573040                 # past midnight
+        units = ticks * 65536 + x[2] - y[2]             # 1193182 a second
+        printf "%.2f %.2f\n", units * 1000 / 1193182, (wb - wa) * 1000
+    }'
+}
+declare -A best best_wall
+for program in $programs; do
+    p=${program:0:1}
+    all=""
+    for ((round = 0; round <= rounds; round++)); do
+        read -r ms wall <<<"$(interval "$p$round")"
+        [ -n "${ms:-}" ] || continue
+        all+=" $ms [$wall]"
+        [ "$round" -eq 0 ] && continue
+        if [ -z "${best[$p]:-}" ] || awk -v t="$ms" -v b="${best[$p]}" 'BEGIN { exit !(t < b) }'; then
+            best[$p]=$ms
+            best_wall[$p]=$wall
+        fi
+    done
+    case $program in
+        NOOP) name="NOOP (a program that only ends)" ;;
+        PADDED) name="NOOP padded to RUK's size" ;;
+        RUK) name="RUK" ;;
+    esac
+    if [ -n "${best[$p]:-}" ]; then
+        printf "   %-34s %9.1f ms %8.3f ms %9.1f ms\n" "$name" "${best[$p]}" \
+            "$(awk -v t="${best[$p]}" -v n="$runs" 'BEGIN { print t / n }')" "${best_wall[$p]}"
+        printf "   %-34s%s\n" "" "$all"
+    else
+        printf "   %-34s not measured\n" "$name"
+    fi
+done
+r_result=$(value R)
+[ "$r_result" = 8 ] || echo "   (RUK left RUK=${r_result:-nothing}, not 8: the calls may not have run)"
+if [ -n "${best[N]:-}" ] && [ -n "${best[R]:-}" ]; then
+    ratio=$(awk -v r="${best[R]}" -v n="${best[N]}" 'BEGIN { printf "%.2f", (n > 0 ? r / n : 0) }')
+    wall_ratio=$(awk -v r="${best_wall[R]}" -v n="${best_wall[N]}" 'BEGIN { printf "%.2f", (n > 0 ? r / n : 0) }')
+    ratio_verdict=$(awk -v r="${best[R]}" -v n="${best[N]}" 'BEGIN { v = (n > 0 && r <= 1.2 * n) ? "target met" : "target missed"; print v }')
+    echo "   RUK against NOOP by the DOS clock: ratio $ratio (by wall time $wall_ratio); target at most 1.20: $ratio_verdict"
+else
+    echo "   not measured: BENCH.TXT lacks clock readings (see $scratch)"
+fi
+echo
+
+# ---------------------------------------------------------------------------
+# 4. The host test suite.
+# ---------------------------------------------------------------------------
+
+echo "== 4. Host test suite (ctest -L host)"
+host_time() {  # ctest arguments...: the wall time, then the summary line
+    local t0 t1 out status
+    t0=$(date +%s%N)
+    out=$(ctest --test-dir "$build" -L host "$@" 2>&1)
+    status=$?
+    t1=$(date +%s%N)
+    printf "%d.%03d s; %s" $(((t1 - t0) / 1000000000)) $((((t1 - t0) / 1000000) % 1000)) \
+        "$(echo "$out" | grep -E 'tests passed|tests failed' | head -n 1)"
+    [ $status -eq 0 ] || printf " (ctest status %d)" $status
+    echo
+}
+serial=$(host_time)
+parallel=$(host_time -j8)
+host_serial=${serial%%;*}
+host_parallel=${parallel%%;*}
+printf "   %-40s %s\n" "one at a time" "$serial"
+printf "   %-40s %s\n" "eight at a time (-j8)" "$parallel"
+echo
+
+echo "== Summary"
+printf "   %-40s %s\n" "size: at most $size_target bytes" "$file_size bytes, $size_verdict"
+if [ -n "${loss:-}" ]; then
+    printf "   %-40s %s\n" "child's loss: at most $loss_target bytes" "$loss bytes, $(verdict "$loss" "$loss_target")"
+fi
+if [ -n "${ratio:-}" ]; then
+    printf "   %-40s %s\n" "per-call ratio: at most 1.20" "$ratio, $ratio_verdict (by wall time $wall_ratio)"
+fi
+printf "   %-40s %s\n" "host test suite" "$host_serial one at a time, $host_parallel with -j8"
