@@ -46,18 +46,9 @@ u16 ReadString() {
     }
     for (;; key = ReadKey()) {
         u8 c = Low(key);
-        u8 code = 0;
-        if (count == limit && c != '\r' && c != '\b') {
-            SoundSignal();  // full: only Enter and Backspace are taken
-            continue;
-        }
-        if (c == '\r') {
-            result.length = count;
-            exitCode = TrimResult();
-            if (exitCode != 0) goto end;
-            if (!Local(ExtendedKeys)) goto end;
-            code = '}';
-        } else if (c == '\b') {
+        u8 code;
+        if (count == limit && c != '\r' && c != '\b') goto refuse;  // full: only Enter and Backspace
+        if (c == '\b') {
             if (count != 0) {
                 count--;
                 if (line.sw.output & EchoOnScreen) {
@@ -69,39 +60,35 @@ u16 ReadString() {
                 }
             }
             continue;
-        } else if (c == 0x1B) {
-            if (Local(ExtendedKeys)) {
-                code = '~';
-            } else if (!Local(BreakAllowed)) {
-                SoundSignal();
-                continue;
-            } else {
-                goto end;
-            }
-        } else if (c >= 0x20 && c <= 0x7F) {
-            if (pattern && (c = MatchPattern(c, pattern[count])) == 0) {
-                SoundSignal();
-                continue;
-            }
+        }
+        if (c >= 0x20 && c <= 0x7F) {
+            if (pattern && (c = MatchPattern(c, pattern[count])) == 0) goto refuse;
             result.text[count++] = c;
-            u8 echo = line.eModifier ? '.' : c;
-            DosDisplayChar(echo);
-            ScreenEcho(echo);
+            c = line.eModifier ? '.' : c;
+            DosDisplayChar(c);
+            ScreenEcho(c);
             continue;
-        } else if (Local(SpecialKeys)) {
+        }
+        if (c == '\r') {
+            result.length = count;
+            exitCode = TrimResult();
+            if (exitCode != 0 || !Local(ExtendedKeys)) break;
+            code = '}';
+        } else if (c == 0x1B) {
+            if (!Local(ExtendedKeys)) {
+                if (Local(BreakAllowed)) break;  // an empty result, exit code 0
+                goto refuse;                     // /C keeps Esc out
+            }
+            code = '~';
+        } else {
+            if (!Local(SpecialKeys)) goto refuse;
             u8 scan = High(key);
+            code = (u8)(scan + 100);  // F1 to F10: 159 to 168
             if (Local(KeepText) && c == '\t') code = 9;
             else if (Local(KeepText) && scan == 0x0F) code = 15;
-            else if (scan >= 0x3B && scan <= 0x44) code = (u8)(scan + 100);
-            if (code == 0) {
-                SoundSignal();
-                continue;
-            }
+            else if (scan < 0x3B || scan > 0x44) goto refuse;
             result.length = count;
             TrimResult();
-        } else {
-            SoundSignal();
-            continue;
         }
         // A coded ending: the code is the exit code; without /Y it is also
         // the one-character result.
@@ -111,7 +98,9 @@ u16 ReadString() {
             result.length = 1;
         }
         exitCode = code;
-        goto end;
+        break;
+    refuse:
+        SoundSignal();
     }
 end:
     ScreenNewLine();
