@@ -94,7 +94,7 @@ u16 DosRemote(u8 drive, u16* attributes);        // 4409h, 1 = A: bit 12 remote
 // returns where the parse stopped.  Both lie in RUK's own segment.
 u8* DosParseFcb(u8* text, u8* fcb);
 // 4B00h with the EXEC parameter block.  On DOS it first moves the stack
-// into RUK's image and shrinks RUK's block to the image plus 4 KB: a caller
+// into RUK's image and shrinks RUK's block to the image plus 2 KB: a caller
 // keeps no pointer to its own locals across the call.
 u16 DosExec(const char* path, const void* block);
 u16 DosChildReturn();  // 4Dh: termination type high, return code low

@@ -34,7 +34,9 @@ _Z16DiskAbsoluteReadht:
 # Runs the program (DOS function 4B00h) and returns 0 or the DOS error
 # code.  A .COM program holds all free memory and has its stack at the top
 # of its 64 KB segment, so first the stack moves down to the top of the
-# image plus 4 KB, and the program's block shrinks to that (function 4Ah).
+# image plus 2 KB, and the program's block shrinks to that (function 4Ah).
+# What runs after the call, with the interrupts that come meanwhile, needs
+# well under that.
 # The stack stays there afterwards: pointers to the callers' locals that
 # were taken before the call point at the old place.
 	.section .text.dos_exec, "ax", @progbits
@@ -46,7 +48,7 @@ dos_exec:
 	movw	%dx, %bx		# the parameter block
 	movw	$__bss_end + 15, %ax	# the scratch behind it (the help's) serves no run of X
 	shrw	$4, %ax
-	addw	$0x100, %ax		# paragraphs kept: the image and 4 KB
+	addw	$0x80, %ax		# paragraphs kept: the image and 2 KB
 	movw	%ax, %di
 	shlw	$4, %di			# their end, the stack's new top
 	movw	%sp, %si
