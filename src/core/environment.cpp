@@ -56,22 +56,22 @@ static u16 PrimaryPrefix() {
     EndRun(0);
 }
 
-EnvironmentBlock LocateEnvironment() {
+EnvironmentBlock env;
+
+void LocateEnvironment() {
     u16 owner = Local(MasterEnv) ? PrimaryPrefix() : ParentPrefix();
     if (owner == 0) OutOfEnvironment();
-    EnvironmentBlock block;
-    block.segment = PeekWord(owner, 0x2C);
-    block.capacity = (u16)(PeekWord((u16)(block.segment - 1), 3) << 4);
+    u16 segment = env.segment = PeekWord(owner, 0x2C);
+    u16 capacity = env.capacity = (u16)(PeekWord((u16)(segment - 1), 3) << 4);
     // Walk the strings to the empty one that ends them.  A block with no
     // strings has its final zero at offset 0.
     u16 pos = 0;
     for (;;) {
-        if (pos >= block.capacity) OutOfEnvironment();
-        if (PeekByte(block.segment, pos) == 0) break;
-        pos = (u16)(FarFind(block.segment, pos, (u16)(block.capacity - pos), 0) + 1);
+        if (pos >= capacity) OutOfEnvironment();
+        if (PeekByte(segment, pos) == 0) break;
+        pos = (u16)(FarFind(segment, pos, (u16)(capacity - pos), 0) + 1);
     }
-    block.used = pos;
-    return block;
+    env.used = pos;
 }
 
 u16 FindInBlock(u16 segment, u16 start, u16 count, u8 lead, const u8* tail, u16 tailLen,
@@ -90,52 +90,55 @@ u16 FindInBlock(u16 segment, u16 start, u16 count, u8 lead, const u8* tail, u16 
     return 0;
 }
 
-u16 FindVariable(const EnvironmentBlock& block, const u8* name, u16 nameLen) {
+// The zero that ends the string at pos.
+static u16 StringEnd(u16 pos) { return FarFind(env.segment, pos, (u16)(env.used - pos), 0); }
+
+u16 FindVariable(const u8* name, u16 nameLen) {
     // A name holds no zero byte, so a comparison that reaches the end of a
     // shorter string fails there.
-    for (u16 pos = 0; pos < block.used; pos = (u16)(FarFind(block.segment, pos, (u16)(block.used - pos), 0) + 1))
-        if (nameLen <= block.used - pos && FarEqual(block.segment, pos, name, nameLen)) return pos;
+    for (u16 pos = 0; pos < env.used; pos = (u16)(StringEnd(pos) + 1))
+        if (nameLen <= env.used - pos && FarEqual(env.segment, pos, name, nameLen)) return pos;
     return 0xFFFF;
 }
 
 // Removes the string at offset at: the strings behind it move down and a
 // new final zero follows them.
-static void RemoveString(EnvironmentBlock& block, u16 at) {
-    u16 end = FarFind(block.segment, at, (u16)(block.used - at), 0);
-    u16 moved = (u16)(block.used - end - 1);
-    FarMoveDown(block.segment, at, (u16)(end + 1), moved);
-    block.used = (u16)(at + moved);
-    PokeByte(block.segment, block.used, 0);
+static void RemoveString(u16 at) {
+    u16 end = StringEnd(at);
+    u16 moved = (u16)(env.used - end - 1);
+    FarMoveDown(env.segment, at, (u16)(end + 1), moved);
+    env.used = (u16)(at + moved);
+    PokeByte(env.segment, env.used, 0);
 }
 
-static bool TraceRequested(const EnvironmentBlock& block) {
-    u16 at = FindVariable(block, traceName, sizeof traceName);
+static bool TraceRequested() {
+    u16 at = FindVariable(traceName, sizeof traceName);
     if (at == 0xFFFF) return false;
     u16 value = (u16)(at + sizeof traceName);
     // The value's bytes lie before the string's zero, itself before the
     // final zero, so reading two of them stays inside the used part.
-    u8 first = PeekByte(block.segment, value);
-    return FoldKey(first) == 'O' && FoldKey(PeekByte(block.segment, (u16)(value + 1))) == 'N';
+    return FoldKey(PeekByte(env.segment, value)) == 'O' && FoldKey(PeekByte(env.segment, (u16)(value + 1))) == 'N';
 }
 
 u16 StoreVariable(StoreMode mode) {
-    EnvironmentBlock block = LocateEnvironment();
-    if (mode == CommandStore && TraceRequested(block)) traceFlag = 1;
-    u16 at = FindVariable(block, line.name, line.nameLen);
+    LocateEnvironment();
+    u16 segment = env.segment;
+    if (mode == CommandStore && TraceRequested()) traceFlag = 1;
+    u16 at = FindVariable(line.name, line.nameLen);
     if (mode == CounterCheck) {
         if (at == 0xFFFF) return 0;
         u16 counter = (u16)(at + line.nameLen);
-        u8 value = PeekByte(block.segment, counter);
+        u8 value = PeekByte(segment, counter);
         // A counter byte that is the string's zero (an empty value), or one
         // that would wrap to zero, counts as no counter and is not written:
         // a zero there would end the block for every reader.
         if (value == 0 || value == 0xFF) return 0;
-        PokeByte(block.segment, counter, ++value);
+        PokeByte(segment, counter, ++value);
         return value;
     }
-    if (at != 0xFFFF) RemoveString(block, at);
+    if (at != 0xFFFF) RemoveString(at);
     if (mode == CommandStore && line.letters[0] == 'E') {
-        u16 value = Local(ExtendedKeys) ? block.capacity : (u16)(block.capacity - block.used - 1);
+        u16 value = Local(ExtendedKeys) ? env.capacity : (u16)(env.capacity - env.used - 1);
         SetResultNumber(value);
         return SaturateExitCode(value);
     }
@@ -146,15 +149,15 @@ u16 StoreVariable(StoreMode mode) {
         if (resultStart[i] == 0) result.length = i;
     // An empty result only removes the variable, which needs no room.
     if (result.length == 0) return 0;
-    if ((s32)block.used + line.nameLen + result.length >= (s32)block.capacity - 2) return 1;
+    if ((s32)env.used + line.nameLen + result.length >= (s32)env.capacity - 2) return 1;
     if (Global(UpperCase | LowerCase)) ApplyCase();
-    u16 pos = block.used;
-    FarWrite(block.segment, pos, line.name, line.nameLen);
+    u16 pos = env.used;
+    FarWrite(segment, pos, line.name, line.nameLen);
     pos = (u16)(pos + line.nameLen);
-    FarWrite(block.segment, pos, resultStart, result.length);
+    FarWrite(segment, pos, resultStart, result.length);
     pos = (u16)(pos + result.length);
-    PokeByte(block.segment, pos, 0);
-    PokeByte(block.segment, (u16)(pos + 1), 0);
+    PokeByte(segment, pos, 0);
+    PokeByte(segment, (u16)(pos + 1), 0);
     if (traceFlag) TraceLine("\rEnvironment: ", 14);
     return 0;
 }

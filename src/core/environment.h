@@ -15,7 +15,10 @@ enum StoreMode : u8 { CounterCheck, PlainStore, CommandStore };
 
 extern u8 traceFlag;
 
-EnvironmentBlock LocateEnvironment();
+// The receiving block, as LocateEnvironment found it last.
+extern EnvironmentBlock env;
+
+void LocateEnvironment();
 
 // Searches count bytes from start (toward lower offsets when backward) for
 // the lead byte followed by the tail; tail bytes are compared toward higher
@@ -25,9 +28,9 @@ EnvironmentBlock LocateEnvironment();
 u16 FindInBlock(u16 segment, u16 start, u16 count, u8 lead, const u8* tail, u16 tailLen,
                 bool backward, u16 limit, u16* after);
 
-// The offset of the string that begins with name (its '=' included), or
-// 0xFFFF when the block holds none.
-u16 FindVariable(const EnvironmentBlock& block, const u8* name, u16 nameLen);
+// The offset in env of the string that begins with name (its '='
+// included), or 0xFFFF when the block holds none.
+u16 FindVariable(const u8* name, u16 nameLen);
 
 u16 StoreVariable(StoreMode mode);
 u16 EnvironmentSpace();  // the E command

@@ -12,14 +12,14 @@
 static void CopyVariable() {
     const u8* key = prefix + line.quotedPos + 1;
     prefix[line.quotedPos + line.quotedLen] = '=';
-    EnvironmentBlock block = LocateEnvironment();
+    LocateEnvironment();
     line.sw.local &= (u8)~MasterEnv;  // the result goes to the parent
-    u16 at = FindVariable(block, key, line.quotedLen);
+    u16 at = FindVariable(key, line.quotedLen);
     if (at == 0xFFFF) return;
     u16 value = (u16)(at + line.quotedLen);
     u16 end = value;
-    while (end - value < 255 && PeekByte(block.segment, end) != 0) end++;
-    CopyFarToResult(block.segment, value, (u8)(end - value));
+    while (end - value < 255 && PeekByte(env.segment, end) != 0) end++;
+    CopyFarToResult(env.segment, value, (u8)(end - value));
 }
 
 u16 PutString() {
