@@ -4,42 +4,41 @@
 
 static u16 Help() { ShowHelp(); }
 
-struct CommandEntry {
-    u8 letter;
-    CommandHandler handler;
-};
+// The letters in the table's order, and their handlers in the same order.
+static const char commandLetters[] = "BCSIVDMEKFP47AYNQLWHZUR#XT";
 
-static const CommandEntry commandTable[] = {
-    {'B', BlankOrBreak},      // B, BE blank screen; BR break flag
-    {'C', ReadCharacter},     // C, CE read one character
-    {'S', ReadString},        // S, SE read a string
-    {'I', ReadCharacter},     // I, IE key waiting
-    {'V', VideoCommand},      // V, VE video mode and border; VC cursor
-    {'D', DosVersions},       // D, DE DOS version; DV DESQview version
-    {'M', MemorySize},        // M, ME memory
-    {'E', EnvironmentSpace},  // E, EE environment space left
-    {'K', DiskSpace},         // K, KE disk free space
-    {'F', FileInformation},   // F, FE file size or date; FP full path
-    {'P', PrinterReady},      // P, PE printer
-    {'4', FourDosWindows},    // 4 4DOS version; 4E Windows
-    {'7', Coprocessor},       // 7, 7E coprocessor and processor
-    {'A', AnsiModel},         // A, AE ANSI driver and machine model
-    {'Y', CurrentDirectory},  // Y current directory; YE current or boot drive
-    {'N', AnswerYesNo},       // N, NE yes or no
-    {'Q', DiskSpace},         // Q, QE disk capacity
-    {'L', VolumeLabel},       // L, LE volume label
-    {'W', Reboot},            // W, WE warm or cold restart
-    {'H', DateAndTime},       // H, HE date and time
-    {'Z', PutString},         // Z put string; ZE standard input
-    {'U', KeyboardBuffer},    // U, UE keyboard buffer and lock keys
-    {'R', Arithmetic},        // R arithmetic
-    {'#', SearchString},      // #, #E in-string search
-    {'X', ExecuteProgram},    // X, XE program execution
-    {'T', MovingText},        // T, TE moving text
+static const CommandHandler commandHandlers[] = {
+    BlankOrBreak,      // B, BE blank screen; BR break flag
+    ReadCharacter,     // C, CE read one character
+    ReadString,        // S, SE read a string
+    ReadCharacter,     // I, IE key waiting
+    VideoCommand,      // V, VE video mode and border; VC cursor
+    DosVersions,       // D, DE DOS version; DV DESQview version
+    MemorySize,        // M, ME memory
+    EnvironmentSpace,  // E, EE environment space left
+    DiskSpace,         // K, KE disk free space
+    FileInformation,   // F, FE file size or date; FP full path
+    PrinterReady,      // P, PE printer
+    FourDosWindows,    // 4 4DOS version; 4E Windows
+    Coprocessor,       // 7, 7E coprocessor and processor
+    AnsiModel,         // A, AE ANSI driver and machine model
+    CurrentDirectory,  // Y current directory; YE current or boot drive
+    AnswerYesNo,       // N, NE yes or no
+    DiskSpace,         // Q, QE disk capacity
+    VolumeLabel,       // L, LE volume label
+    Reboot,            // W, WE warm or cold restart
+    DateAndTime,       // H, HE date and time
+    PutString,         // Z put string; ZE standard input
+    KeyboardBuffer,    // U, UE keyboard buffer and lock keys
+    Arithmetic,        // R arithmetic
+    SearchString,      // #, #E in-string search
+    ExecuteProgram,    // X, XE program execution
+    MovingText,        // T, TE moving text
 };
+static_assert(sizeof commandHandlers / sizeof *commandHandlers == sizeof commandLetters - 1, "a handler a letter");
 
 CommandHandler LookUpCommand(u8 letter) {
-    for (const CommandEntry& entry : commandTable)
-        if (entry.letter == letter) return entry.handler;
+    for (u8 i = 0; commandLetters[i]; i++)
+        if ((u8)commandLetters[i] == letter) return commandHandlers[i];
     return Help;
 }
