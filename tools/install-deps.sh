@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever building and testing RUK needs
-# and this machine lacks: cmake, g++, GoogleTest and DOSBox.
+# Installs, from Debian's packages, whatever building, testing and releasing
+# RUK needs and this machine lacks: cmake, g++, GoogleTest and DOSBox, and
+# zip, unzip and mtools for the release's package and diskette image.
 set -euo pipefail
 
 missing=()
@@ -10,6 +11,8 @@ command -v ld >/dev/null && command -v objcopy >/dev/null || missing+=(binutils)
 command -v make >/dev/null || missing+=(make)
 command -v dosbox >/dev/null || missing+=(dosbox)
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
+command -v zip >/dev/null && command -v unzip >/dev/null || missing+=(zip unzip)
+command -v mformat >/dev/null && command -v mcopy >/dev/null || missing+=(mtools)
 
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing: ${missing[*]}"
