@@ -37,10 +37,8 @@ done
 git -C "$root" rev-parse --git-dir >/dev/null 2>&1 || fail "$root is not a git checkout"
 bash "$root/tools/check-docs.sh" "$root" || fail "the documents or the examples are not fit to ship"
 
-# Where the package comes from: RUK_PRIMARY_SITE, or the repository git
-# fetches from.
-site=${RUK_PRIMARY_SITE:-$(git -C "$root" remote get-url origin 2>/dev/null || true)}
-site=${site:-not yet published}
+# Where the package is published: RUK_PRIMARY_SITE names it.
+site=${RUK_PRIMARY_SITE:-not yet published}
 
 short=${version//./}
 name=ruk$short
