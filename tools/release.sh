@@ -4,12 +4,13 @@
 #
 #   tools/release.sh RUK.COM VERSION OUTPUT-FOLDER
 #
-# OUTPUT-FOLDER/rukNN.zip (NN: the version without its dot):
+# OUTPUT-FOLDER/ruk.zip, named as FreeDOS names a package by its LSM file:
 #   APPINFO/RUK.LSM        the package's description
 #   BIN/RUK.COM            the program
 #   DOC/RUK/               RUK.DOC, RUK28NEW.DOC, LICENSE and EXAMPLES\*.BAT
 #   SOURCE/RUK/            the source: every file that git tracks
-# OUTPUT-FOLDER/rukNN.img, a FAT12 diskette labelled RUKNN:
+# OUTPUT-FOLDER/rukNN.img (NN: the version without its dot), a FAT12
+# diskette labelled RUKNN:
 #   RUK.COM, RUK.DOC, RUK28NEW.DOC, LICENSE and EXAMPLES\*.BAT
 #
 # The texts for DOS get CR LF line ends.  Every file carries the time of
@@ -52,7 +53,7 @@ day=$(date -d "@$stamp" +%Y-%m-%d)
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 stage=$out/stage
-rm -rf "$stage" "$out/$name.zip" "$out/$name.img"
+rm -rf "$stage" "$out/ruk.zip" "$out/$name.img"
 mkdir -p "$stage"
 
 # A text for DOS: CR LF line ends whatever the checkout did.
@@ -96,7 +97,7 @@ done
 find "$pkg" -exec touch -h -d "@$stamp" {} +
 (
     cd "$pkg"
-    find APPINFO BIN DOC SOURCE | LC_ALL=C sort | zip -X -q -@ "$out/$name.zip"
+    find APPINFO BIN DOC SOURCE | LC_ALL=C sort | zip -X -q -@ "$out/ruk.zip"
 )
 
 # The diskette: the program, the documents and the examples.
@@ -113,5 +114,5 @@ mmd -i "$image" ::/EXAMPLES
 mcopy -i "$image" -m "$disk"/EXAMPLES/*.BAT ::/EXAMPLES/
 
 rm -rf "$stage"
-echo "release: $out/$name.zip ($(stat -c %s "$out/$name.zip") bytes)"
+echo "release: $out/ruk.zip ($(stat -c %s "$out/ruk.zip") bytes)"
 echo "release: $out/$name.img ($(stat -c %s "$image") bytes)"

@@ -14,6 +14,5 @@ program=$(find_file DISK.COM)
 [ -n "$program" ] || { echo "FAIL: no RUK.COM came from the diskette" >&2; exit 1; }
 sed 's/\r*$/\r/' "$root/doc/RUK.DOC" | cmp -s - "$doc" ||
     { echo "FAIL: the diskette's RUK.DOC is not doc/RUK.DOC" >&2; exit 1; }
-zips=("$RUK_RELEASE_DIR"/ruk*.zip)
-unzip -p "${zips[0]}" BIN/RUK.COM | cmp -s - "$program" ||
+unzip -p "$RUK_RELEASE_DIR/ruk.zip" BIN/RUK.COM | cmp -s - "$program" ||
     { echo "FAIL: the diskette's RUK.COM is not the package's BIN/RUK.COM" >&2; exit 1; }
