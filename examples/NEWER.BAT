@@ -6,7 +6,7 @@ rem   if errorlevel 1 copy file1 file2
 rem
 rem Ends with ERRORLEVEL 1 when file1 was written later than file2, or when
 rem file2 does not exist; 0 when file1 is not newer or does not exist.
-rem The dates and times compared are those that DIR shows, to the second.
+rem The times are compared to the two seconds that DOS keeps.
 rem
 rem F with /E reads a file's date and time.  Under /C the date comes as one
 rem number that grows with the date; R "=" compares two numbers and gives
