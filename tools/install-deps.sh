@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever building and testing RUK needs
-# and this machine lacks: cmake, g++, GoogleTest, DOSBox and clang.
+# Installs, from Debian's packages, whatever building, testing and releasing
+# RUK needs and this machine lacks: cmake, g++, GoogleTest, DOSBox, clang for
+# the fuzzer, and zip, unzip and mtools for the package and diskette image.
 set -euo pipefail
 
 missing=()
@@ -13,6 +14,8 @@ command -v dosbox >/dev/null || missing+=(dosbox)
 command -v clang++ >/dev/null || missing+=(clang)  # the fuzzer, with its runtime
 dpkg -s libclang-rt-14-dev >/dev/null 2>&1 || [ -n "$(ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a 2>/dev/null)" ] ||
     missing+=(libclang-rt-14-dev)
+command -v zip >/dev/null && command -v unzip >/dev/null || missing+=(zip unzip)
+command -v mformat >/dev/null && command -v mcopy >/dev/null || missing+=(mtools)
 
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing: ${missing[*]}"

@@ -1,0 +1,21 @@
+# The release: a package in the FreeDOS layout and a 1.44 MB diskette
+# image, made in build/release by tools/release.sh from RUK.COM, the
+# documents, the examples and the files that git tracks.
+#
+#   cmake --build build --target release
+if(RUK_DOS)
+  set(RUK_RELEASE_DIR ${PROJECT_BINARY_DIR}/release)
+  add_custom_target(release
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tools/release.sh
+            ${PROJECT_BINARY_DIR}/RUK.COM ${PROJECT_VERSION} ${RUK_RELEASE_DIR}
+    DEPENDS ruk_com
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    VERBATIM)
+endif()
+
+# What the release ships for DOS users must be fit to ship: the documents
+# and the examples (tools/check-docs.sh).
+if(BUILD_TESTING)
+  add_test(NAME docs.check COMMAND bash ${PROJECT_SOURCE_DIR}/tools/check-docs.sh ${PROJECT_SOURCE_DIR})
+  set_tests_properties(docs.check PROPERTIES LABELS host)
+endif()

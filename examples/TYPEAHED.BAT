@@ -1,0 +1,21 @@
+@echo off
+rem TYPEAHED.BAT - starts a program with its first answer already typed.
+rem
+rem   TYPEAHED answer program [arguments]
+rem
+rem for example:  TYPEAHED Y DEL C:\TEMP\*.*
+rem               (DEL asks "Are you sure (Y/N)?" and finds Y and Enter)
+rem
+rem The answer (letters, digits and punctuation, no blanks) and an Enter go
+rem into the keyboard buffer, where the program reads them as if they had
+rem been typed.  The buffer holds 15 keys.  Keys typed before are thrown
+rem away first (/B), so that none of them is taken for the answer.
+if "%2"=="" goto usage
+rem U stores the characters of its quoted argument, then the key of its
+rem second argument: 13 is Enter.  The exit code counts the keys stored.
+RUK U "%1" 13 /B /V-
+%2 %3 %4 %5 %6 %7 %8 %9
+goto end
+:usage
+echo Usage: TYPEAHED answer program [arguments]
+:end

@@ -1,0 +1,9 @@
+#!/bin/bash
+# Puts the example TYPEAHED.BAT from the examples folder on drive C:.
+#
+#   prepare.sh DRIVE-FOLDER
+
+set -eu
+drive=$1
+examples=$(dirname "$0")/../../../../examples
+sed 's/\r*$/\r/' "$examples/TYPEAHED.BAT" >"$drive/TYPEAHED.BAT"
