@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <sys/stat.h>
 #include <functional>
 #include <fstream>
 #include <sstream>
@@ -163,11 +164,9 @@ static void LoadFolder(sim::Machine& m, const fs::path& folder) {
             auto perms = fs::status(entry.path()).permissions();
             f.readOnly = (perms & fs::perms::owner_write) == fs::perms::none;
             // The host's modification time in local time, as DOS keeps it.
-            auto written = fs::last_write_time(entry.path());
-            std::time_t t = std::chrono::system_clock::to_time_t(
-                std::chrono::time_point_cast<std::chrono::system_clock::duration>(
-                    written - fs::file_time_type::clock::now() + std::chrono::system_clock::now()));
-            std::tm local = *std::localtime(&t);
+            struct stat st;
+            if (stat(entry.path().c_str(), &st) != 0) st.st_mtime = 0;
+            std::tm local = *std::localtime(&st.st_mtime);
             if (local.tm_year >= 80) {
                 f.date = (u16)((local.tm_year - 80) << 9 | (local.tm_mon + 1) << 5 | local.tm_mday);
                 f.time = (u16)(local.tm_hour << 11 | local.tm_min << 5 | local.tm_sec / 2);
