@@ -10,12 +10,6 @@
 
 namespace {
 
-struct Case {
-    const char* args;
-    const char* result;
-    int exitCode;
-};
-
 // Saturday 21 December 2024 at 09:05:03.27; month-day-year with "-" and
 // ":", country 1, unless a case changes it.
 void ExampleMoment(sim::Machine& m) {
@@ -23,18 +17,17 @@ void ExampleMoment(sim::Machine& m) {
     m.SetTime(9, 5, 3, 27);
 }
 
-void CheckAll(const std::vector<Case>& cases, void (*setUp)(sim::Machine&) = nullptr) {
-    for (const Case& c : cases) {
+void CheckAt(const std::vector<RunCase>& cases, void (*setUp)(sim::Machine&) = nullptr) {
+    for (const RunCase& c : cases) {
         sim::Machine m(Quiet());
         ExampleMoment(m);
         if (setUp) setUp(m);
-        EXPECT_EQ(m.Run(c.args), c.exitCode) << c.args;
-        EXPECT_EQ(Var(m), c.result) << c.args;
+        Check(m, c);
     }
 }
 
 TEST(DateTime, PlainForm) {
-    CheckAll({
+    CheckAt({
         {"H", "6", 6},
         {"H 0", "6", 6},
         {"H 1", "6", 6},
@@ -65,7 +58,7 @@ TEST(DateTime, PlainForm) {
 }
 
 TEST(DateTime, TextForm) {
-    CheckAll({
+    CheckAt({
         {"HE", " 6", 1},
         {"HE 0", " 6", 1},
         {"HE 14", "12-21-2024", 1},
@@ -113,7 +106,7 @@ TEST(DateTime, LongestText) {
 
 TEST(DateTime, OneDigitComponents) {
     auto may5 = [](sim::Machine& m) { m.SetDate(2024, 5, 5); };
-    CheckAll(
+    CheckAt(
         {
             {"HE 14", " 5-05-2024", 1},
             {"HE \"\" 14", "05-05-2024", 1},
@@ -128,16 +121,16 @@ TEST(DateTime, OneDigitComponents) {
 }
 
 TEST(DateTime, CountrySettings) {
-    CheckAll({{"HE 126", "21.12.2024  9.05.03", 102}, {"H 6", "21", 21}, {"HE 126 /S", "12.21.2024  9.05.03", 102}},
+    CheckAt({{"HE 126", "21.12.2024  9.05.03", 102}, {"H 6", "21", 21}, {"HE 126 /S", "12.21.2024  9.05.03", 102}},
              [](sim::Machine& m) { m.country = {true, 1, '.', '.', 358}; });
-    CheckAll({{"HE 126", "2024/12/21  9:05:03", 81}, {"HE 126 /S7", "20241221 090503", 81}, {"H 14", "2024", 124}},
+    CheckAt({{"HE 126", "2024/12/21  9:05:03", 81}, {"HE 126 /S7", "20241221 090503", 81}, {"H 14", "2024", 124}},
              [](sim::Machine& m) { m.country = {true, 2, '/', ':', 81}; });
     // A DOS that reports nothing: the initial setting and country code 0.
-    CheckAll({{"HE 126", "12-21-2024  9:05:03", 0}, {"H 8", "2024", 124}},
+    CheckAt({{"HE 126", "12-21-2024  9:05:03", 0}, {"H 8", "2024", 124}},
              [](sim::Machine& m) { m.country.reported = false; });
     // No separator strings at all; an order DOS should not report.
-    CheckAll({{"HE 14", "12212024", 44}}, [](sim::Machine& m) { m.country = {true, 0, 0, ':', 44}; });
-    CheckAll({{"HE 14", "12-21-2024", 1}}, [](sim::Machine& m) { m.country.dateOrder = 7; });
+    CheckAt({{"HE 14", "12212024", 44}}, [](sim::Machine& m) { m.country = {true, 0, 0, ':', 44}; });
+    CheckAt({{"HE 14", "12-21-2024", 1}}, [](sim::Machine& m) { m.country.dateOrder = 7; });
 }
 
 TEST(DateTime, SecondsUntil) {

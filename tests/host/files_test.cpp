@@ -5,12 +5,6 @@
 
 namespace {
 
-struct Case {
-    const char* args;
-    const char* result;
-    int exitCode;
-};
-
 // C: holds files of the sizes in their names, a directory DOS with X.COM,
 // a file dated 15 June 1999 and one that DOS will not open.
 sim::Machine Files(const std::string& current = "C:\\") {
@@ -30,13 +24,8 @@ sim::Machine Files(const std::string& current = "C:\\") {
     return m;
 }
 
-void Check(sim::Machine& m, const Case& c) {
-    EXPECT_EQ(m.Run(c.args), c.exitCode) << c.args;
-    EXPECT_EQ(Var(m), c.result) << c.args;
-}
-
 TEST(FileSize, SizesAndScaling) {
-    const Case cases[] = {
+    const RunCase cases[] = {
         {"F F0.BIN", "0", 0},
         {"F F0.BIN /A", "0", 0},
         {"F 'F1.BIN'", "1", 1},
@@ -53,14 +42,14 @@ TEST(FileSize, SizesAndScaling) {
         {"F F700000.BIN /A /W10000", "*", 70},
         {"F f3000.bin/V@NONE", "<absent>", 0},  // the name ends at the slash
     };
-    for (const Case& c : cases) {
+    for (const RunCase& c : cases) {
         sim::Machine m = Files();
         Check(m, c);
     }
 }
 
 TEST(FileSize, DirectoriesDevicesAndFailures) {
-    const Case cases[] = {
+    const RunCase cases[] = {
         {"F DOS", "0", 0},
         {"F 'C:\\DOS\\'", "0", 0},   // opened as C:\DOS
         {"F DOS /X", "0", 0},
@@ -77,7 +66,7 @@ TEST(FileSize, DirectoriesDevicesAndFailures) {
         {"F DOS /E", "<absent>", 0},
         {"F NONE.TXT /E /C", "<absent>", 2},
     };
-    for (const Case& c : cases) {
+    for (const RunCase& c : cases) {
         sim::Machine m = Files();
         m.Run("Z \"old\"");
         Check(m, c);
@@ -94,13 +83,13 @@ TEST(FileSize, NoNameIsAnInvalidCommand) {
 }
 
 TEST(FileDate, PackedDate) {
-    const Case cases[] = {
+    const RunCase cases[] = {
         {"F DATED.TXT /E /C", "9935", 15},
         {"FE DATED.TXT /E /C", "9935", 15},  // the E modifier plays no part
         {"F DATED.TXT /Y /C /H", "26CF", 15},
         {"F DATED.TXT /E /C /W100", "9935", 15},
     };
-    for (const Case& c : cases) {
+    for (const RunCase& c : cases) {
         sim::Machine m = Files();
         Check(m, c);
     }
@@ -109,7 +98,7 @@ TEST(FileDate, PackedDate) {
 TEST(FileDate, ThroughTheDateBuilder) {
     // 15 June 1999, 13:45:30; the simulated DOS reports order 0, "-" and
     // ":", country 1.
-    const Case cases[] = {
+    const RunCase cases[] = {
         {"F DATED.TXT /E", "15", 15},          // no /W: the day of the month
         {"F DATED.TXT /E /W1", "15", 15},      // code 1 counts as 2: no day of week for files
         {"F DATED.TXT /E /W40000", "15", 15},  // so do codes from 32768 up
@@ -121,14 +110,14 @@ TEST(FileDate, ThroughTheDateBuilder) {
         {"FE DATED.TXT /E /W126 /S4", "06151999 134530", 1},
         {"FE \"On \" DATED.TXT /E /W518 /S2", "On 99-06-15", 1},
     };
-    for (const Case& c : cases) {
+    for (const RunCase& c : cases) {
         sim::Machine m = Files();
         Check(m, c);
     }
 }
 
 TEST(FullPath, PathAndDepth) {
-    const Case cases[] = {
+    const RunCase cases[] = {
         {"FP 'C:\\DOS\\'", "C:\\DOS", 1},
         {"FP", "C:\\DOS", 1},
         {"FP ''", "C:\\DOS", 1},
@@ -149,7 +138,7 @@ TEST(FullPath, PathAndDepth) {
         {"FP 'Q:\\'", "<absent>", 255},
         {"FP 'a|b'", "<absent>", 254},
     };
-    for (const Case& c : cases) {
+    for (const RunCase& c : cases) {
         sim::Machine m = Files("C:\\DOS");
         m.disks.drives[3].present = true;
         m.disks.drives[13].present = true;

@@ -6,12 +6,6 @@
 
 namespace {
 
-struct LabelCase {
-    const char* args;
-    const char* result;
-    int exitCode;
-};
-
 // C: is labelled MY DISK; its boot record says BOOTREC and has the serial
 // number 1A2B3C4Dh.  D: is a network drive labelled SHARED, E: has no
 // label, F: a label of blanks, G: one of eleven characters, H: a boot
@@ -32,7 +26,7 @@ sim::Machine Labelled() {
 }
 
 TEST(VolumeLabel, Answers) {
-    const LabelCase cases[] = {
+    const RunCase cases[] = {
         {"L", "MY DISK", 1},
         {"L c:", "MY DISK", 1},
         {"L /K", "MY DISK", 2},
@@ -62,10 +56,9 @@ TEST(VolumeLabel, Answers) {
         {"LE \"X\" h /N /K", "<absent>", 2},
         {"LE \"\" e", "<absent>", 0},
     };
-    for (const LabelCase& c : cases) {
+    for (const RunCase& c : cases) {
         sim::Machine m = Labelled();
-        EXPECT_EQ(m.Run(c.args), c.exitCode) << c.args;
-        EXPECT_EQ(Var(m), c.result) << c.args;
+        Check(m, c);
     }
 }
 

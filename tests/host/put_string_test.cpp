@@ -5,14 +5,8 @@
 
 namespace {
 
-struct ZCase {
-    const char* args;
-    const char* result;
-    int exitCode;
-};
-
 TEST(PutString, Shaping) {
-    const ZCase cases[] = {
+    const RunCase cases[] = {
         {"Z \"Hello\"", "Hello", 5},
         {"Z \"Hello\" 2", "llo", 3},
         {"Z \"Hello\" 2 /X", "lo", 2},
@@ -35,17 +29,16 @@ TEST(PutString, Shaping) {
         {"Z \"\"", "<absent>", 0},
         {"Z \"Hello\" $2", "llo", 3},
     };
-    for (const ZCase& c : cases) {
+    for (const RunCase& c : cases) {
         sim::Machine m(Quiet());
-        EXPECT_EQ(m.Run(c.args), c.exitCode) << c.args;
-        EXPECT_EQ(Var(m), c.result) << c.args;
+        Check(m, c);
     }
 }
 
 TEST(PutString, ValueOfAnotherVariable) {
     sim::Config config = Quiet();
     config.environment = {"COMSPEC=C:\\COMMAND.COM", "COMSPEC2=x", "EMPTY=", "r$$=1", "=odd"};
-    const ZCase cases[] = {
+    const RunCase cases[] = {
         {"Z \"&COMSPEC\"", "C:\\COMMAND.COM", 14},
         {"Z \"&comspec\"", "<absent>", 0},   // names compare as typed
         {"Z \"&COMSPE\"", "<absent>", 0},    // only whole names, also first in the block
@@ -54,10 +47,9 @@ TEST(PutString, ValueOfAnotherVariable) {
         {"Z \"&COMSPEC\" 3 /W3", "COM", 3},
         {"Z \"&\"", "odd", 3},               // the empty name finds a string beginning with "="
     };
-    for (const ZCase& c : cases) {
+    for (const RunCase& c : cases) {
         sim::Machine m(config);
-        EXPECT_EQ(m.Run(c.args), c.exitCode) << c.args;
-        EXPECT_EQ(Var(m), c.result) << c.args;
+        Check(m, c);
     }
 }
 

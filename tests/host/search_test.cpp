@@ -5,20 +5,6 @@
 
 namespace {
 
-struct Case {
-    const char* args;
-    const char* result;
-    int exitCode;
-};
-
-void CheckAll(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        sim::Machine m(Quiet());
-        EXPECT_EQ(m.Run(c.args), c.exitCode) << c.args;
-        EXPECT_EQ(Var(m), c.result) << c.args;
-    }
-}
-
 TEST(Search, Positions) {
     CheckAll({
         {"# \"hello world\" 'o'", "5", 5},

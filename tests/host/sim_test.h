@@ -2,6 +2,8 @@
 #ifndef RUK_TESTS_HOST_SIM_TEST_H
 #define RUK_TESTS_HOST_SIM_TEST_H
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -22,6 +24,26 @@ inline std::string Value(const std::vector<std::string>& strings, const std::str
 
 inline std::string Var(const sim::Machine& m, const std::string& name = "RUK") {
     return Value(m.Environment(), name);
+}
+
+// One run and what it must leave: the exit code and the value of RUK.
+struct RunCase {
+    const char* args;
+    const char* result;
+    int exitCode;
+};
+
+inline void Check(sim::Machine& m, const RunCase& c) {
+    EXPECT_EQ(m.Run(c.args), c.exitCode) << c.args;
+    EXPECT_EQ(Var(m), c.result) << c.args;
+}
+
+// Each case on a fresh machine of this configuration.
+inline void CheckAll(const std::vector<RunCase>& cases, const sim::Config& config = Quiet()) {
+    for (const RunCase& c : cases) {
+        sim::Machine m(config);
+        Check(m, c);
+    }
 }
 
 #endif
