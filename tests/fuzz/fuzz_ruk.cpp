@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/command_line.h"
+#include "core/environment.h"
 #include "core/result.h"
 #include "platform/sim/machine.h"
 
@@ -142,6 +143,7 @@ std::string ValueOf(const std::vector<std::string>& strings, const std::string& 
 void CheckDelivered(const std::string& before, const std::string& after) {
     std::string name((const char*)line.name, line.nameLen);
     if (name == "r$$=" || name[0] == '-' || name[0] == '@') return;
+    if (traceFlag) return;  // the trace line has reused the result buffer for the exit code
     std::vector<std::string> old = Strings(before);
     size_t copies = 0;
     for (const std::string& s : old) copies += s.compare(0, name.size(), name) == 0;
