@@ -54,13 +54,21 @@ static void ShowCountdown(u8 c) {
     WriteStdErr(text, 2);
 }
 
+// The DOS time as seconds within its hour, and the hour.
+static u8 hour;
+
+static u16 SecondsOfHour() {
+    u32 time = DosGetTime();
+    hour = (u8)(time >> 24);
+    return (u16)((u8)(time >> 16) * 60 + (u8)(time >> 8));
+}
+
 // Seconds are counted from the start of the hour seen last; every change of
 // the hour, midnight included, takes 3600 off the deadline.
 u16 TimedReadKey() {
     HookBreak();
-    u32 time = DosGetTime();
-    u8 lastHour = (u8)(time >> 24);
-    u32 deadline = ((time >> 16) & 0xFF) * 60 + ((time >> 8) & 0xFF) + line.sw.wait;
+    u32 deadline = SecondsOfHour() + (u32)line.sw.wait;
+    u8 lastHour = hour;
     line.sw.wait = 0;
     u16 key = 0;
     for (;;) {
@@ -69,14 +77,12 @@ u16 TimedReadKey() {
             break;
         }
         if (BreakSeen()) break;
-        time = DosGetTime();
-        u8 hour = (u8)(time >> 24);
+        u16 now = SecondsOfHour();
         if (hour != lastHour) {
             lastHour = hour;
             if (deadline <= 3600) break;
             deadline -= 3600;
         }
-        u32 now = ((time >> 16) & 0xFF) * 60 + ((time >> 8) & 0xFF);
         if (now >= deadline) break;
         if (Local(Countdown) && deadline - now <= 10) ShowCountdown((u8)('0' + deadline - now - 1));
     }
