@@ -1,10 +1,10 @@
 # The glove box: every DOS and BIOS interrupt goes through intcall, which
-# loads the registers from one Regs record, raises the interrupt, and stores
-# the registers and flags the handler left into another.  It keeps every
-# register of the caller, whatever the handler destroys.
+# loads the registers from the one record regs, raises the interrupt, and
+# stores the registers and flags the handler left into the same record.  It
+# keeps every register of the caller, whatever the handler destroys, and
+# returns AX.
 #
-#   void intcall(u8 vector, const Regs* in, Regs* out)
-#   regparm(3): vector in AL, in in DX, out in CX
+#   u16 intcall(u8 vector)    regparm(3): vector in AL
 #
 # Regs: ax bx cx dx si di bp ds es flags, one word each.
 #
@@ -14,19 +14,110 @@
 
 	.code16
 	.section .text.intcall, "ax", @progbits
+
+# The helpers of intcall.h that fill regs first (their C++ names below):
+#   void InitRegs()
+#   u16 Video(u16 ax)                                        AX
+#   u16 Video(u16 ax, u16 bx, u16 cx)                        AX, DX, CX
+#   u16 Raise(u8 vector, u16 ax, u16 bx, u16 cx, u16 dx)     AL, DX, CX, stack
+#   u16 Dos(u16 ax)                                          AX
+#   u16 Dos(u16 ax, u16 dx)                                  AX, DX
+#   u16 Raise(u8 vector, u16 ax)                             AL, DX
+#   u16 Raise(u8 vector, u16 ax, u16 dx)                     AL, DX, CX
+# Registers not given are 0, but DS and ES, which name RUK's segment.
+	.globl	_Z8InitRegsv
+	.type	_Z8InitRegsv, @function
+_Z8InitRegsv:
+	call	clear
+	retl
+	.size	_Z8InitRegsv, . - _Z8InitRegsv
+
+	.globl	_Z5Videot
+	.type	_Z5Videot, @function
+_Z5Videot:
+	xorw	%dx, %dx
+	xorw	%cx, %cx
+	.size	_Z5Videot, . - _Z5Videot
+	.globl	_Z5Videottt
+	.type	_Z5Videottt, @function
+_Z5Videottt:
+	call	clear
+	movw	%ax, regs		# AX
+	movw	%dx, regs + 2		# BX
+	movw	%cx, regs + 4		# CX
+	movb	$0x10, %al
+	jmp	intcall
+	.size	_Z5Videottt, . - _Z5Videottt
+
+	.globl	_Z5Raisehtttt
+	.type	_Z5Raisehtttt, @function
+_Z5Raisehtttt:
+	call	clear
+	movw	%cx, regs + 2		# BX
+	movw	4(%esp), %cx		# behind the return address
+	movw	%cx, regs + 4		# CX
+	movw	8(%esp), %cx
+	jmp	1f
+	.size	_Z5Raisehtttt, . - _Z5Raisehtttt
+
+	.globl	_Z3Dost
+	.type	_Z3Dost, @function
+_Z3Dost:
+	xorw	%dx, %dx
+	.size	_Z3Dost, . - _Z3Dost
+	.globl	_Z3Dostt
+	.type	_Z3Dostt, @function
+_Z3Dostt:
+	movw	%dx, %cx
+	movw	%ax, %dx
+	movb	$0x21, %al
+	jmp	_Z5Raisehtt
+	.size	_Z3Dostt, . - _Z3Dostt
+
+	.globl	_Z5Raiseht
+	.type	_Z5Raiseht, @function
+_Z5Raiseht:
+	xorw	%cx, %cx
+	.size	_Z5Raiseht, . - _Z5Raiseht
+	.globl	_Z5Raisehtt
+	.type	_Z5Raisehtt, @function
+_Z5Raisehtt:
+	call	clear
+1:	movw	%dx, regs		# AX
+	movw	%cx, regs + 6		# DX
+	jmp	intcall
+	.size	_Z5Raisehtt, . - _Z5Raisehtt
+
+# regs zeroed, but for DS and ES, which name RUK's segment (the flags are
+# no input).  Keeps every register.
+clear:
+	pushw	%ax
+	pushw	%cx
+	pushw	%di
+	movw	$regs, %di
+	xorw	%ax, %ax
+	movw	$7, %cx
+	rep	stosw
+	movw	%ds, %ax
+	stosw
+	stosw
+	popw	%di
+	popw	%cx
+	popw	%ax
+	ret
+
 	.globl	intcall
 	.type	intcall, @function
 intcall:
 	pushal
 	pushw	%ds
 	pushw	%es
-	pushw	%cx			# the out record
 	movw	$stubs - 3, %bx
 1:	addw	$4, %bx			# find the stub: vector, then INT n, RET
 	cmpb	%al, -1(%bx)
 	jne	1b
 	pushw	%bx
-	movw	%dx, %si
+	movw	$regs, %si
 	movw	0(%si), %ax
 	movw	2(%si), %bx
 	movw	4(%si), %cx
@@ -44,8 +135,7 @@ intcall:
 	pushw	%cs			# back to RUK's own segment
 	popw	%ds
 	cld
-	movw	%sp, %si
-	movw	8(%si), %si		# the out record, behind si, ds, flags, stub
+	movw	$regs, %si
 	movw	%ax, 0(%si)
 	movw	%bx, 2(%si)
 	movw	%cx, 4(%si)
@@ -57,10 +147,10 @@ intcall:
 	popw	14(%si)			# ds
 	popw	18(%si)			# flags
 	popw	%cx			# the stub
-	popw	%cx
 	popw	%es
 	popw	%ds
 	popal
+	movzwl	regs, %eax
 	retl
 	.size	intcall, . - intcall
 

@@ -16,23 +16,13 @@ u16 OwnSegment() {
     return s;
 }
 
-void InitRegs(Regs* r) {
-    u16 s = OwnSegment();
-    *r = Regs{0, 0, 0, 0, 0, 0, 0, s, s, 0};
-}
-
 void Terminate(u8 exitCode) {
-    Regs r;
-    InitRegs(&r);
-    r.ax = (u16)(0x4C00 | exitCode);
-    Interrupt(0x21, &r);
+    Dos((u16)(0x4C00 | exitCode));
     __builtin_unreachable();
 }
 
 void TerminateOldDos() {
-    Regs r;
-    InitRegs(&r);
-    Interrupt(0x20, &r);
+    Raise(0x20, 0);
     __builtin_unreachable();
 }
 
