@@ -66,8 +66,7 @@ u16 FileInformation() {
         u16 code = (s16)line.sw.wait < 2 ? 2 : line.sw.wait;
         return BuildDateTime(day, code, (u16)stamp);
     }
-    if (handle == 0) return SetResultNumber(0);
-    u32 value = measured.size;
+    u32 value = measured.size;  // 0 for a directory
     if (Local(ExtendedKeys)) AppendHex(value);  // /X: the byte count in hexadecimal
     if (line.sw.attribute == 0) value = value == 0 ? 0 : (value >> 10) + 1;
     if (!Local(ExtendedKeys)) SetResultNumber(value);

@@ -110,8 +110,6 @@ u16 BuildDateTimeAt(u32 date, u16 code, u32 time) {
 }
 
 u16 BuildDateTime(CalendarDate date, u16 code, u16 packedTime) {
-    u32 time = line.letters[0] == 'F'
-                   ? (u32)(packedTime >> 11) << 24 | (u32)(packedTime >> 5 & 63) << 16 | (u32)(packedTime & 31) << 9
-                   : DosGetTime();
+    u32 time = (u32)(packedTime >> 11) << 24 | (u32)(packedTime >> 5 & 63) << 16 | (u32)(packedTime & 31) << 9;
     return BuildDateTimeAt((u32)date.year << 16 | date.month << 8 | date.day, code, time);
 }
