@@ -25,27 +25,32 @@ static CountryFormat country;
 // result string then begins where the prefix does.
 static u8* const components = result.text + 136;  // a prefix text is under 128 characters
 static u8 componentsLength;  // at most 22
-static u8 appended;  // components so far; in the plain form the first ends the build
+static bool appended;  // a component came; in the plain form the first ends the build
 static bool zeroFill;  // switched on by /S
 static u16 exitValue;
 
 void AppendComponent(u16 value, u8 separator) {
-    bool plain = !line.eModifier;
-    if (plain && appended) return;
-    if (line.quotedPos == 0 && appended == 0) separator = 0;
+    bool first = !appended;
+    appended = true;
+    if (!line.eModifier) {
+        if (first) {
+            SetResultNumber(value);
+            exitValue = value >= 1900 ? (u16)(value - 1900) : value;
+        }
+        return;
+    }
+    u8* p = components + componentsLength;
+    if (!first) {
+        if (separator != 0) *p++ = separator;
+    } else if (line.quotedPos == 0) {
+        separator = 0;
+    }
     SetResultNumber(value);
     u8 digits = result.length;
-    if (plain) {
-        exitValue = value >= 1900 ? (u16)(value - 1900) : value;
-    } else {
-        u8* p = components + componentsLength;
-        if (separator != 0 && appended != 0) *p++ = separator;
-        if (digits == 1)
-            *p++ = zeroFill || line.sw.attribute == 0xFF || (separator != 0 && separator != ' ') ? '0' : ' ';
-        __builtin_memcpy(p, result.text, digits);
-        componentsLength = (u8)(p + digits - components);
-    }
-    appended++;
+    if (digits == 1)
+        *p++ = zeroFill || line.sw.attribute == 0xFF || (separator != 0 && separator != ' ') ? '0' : ' ';
+    __builtin_memcpy(p, result.text, digits);
+    componentsLength = (u8)(p + digits - components);
 }
 
 // Components by number: day, month, year, hour, minute, second and
@@ -94,7 +99,7 @@ u16 BuildDateTimeAt(u32 date, u16 code, u32 time) {
     // Finish.
     u16 exitCode;
     if (!line.eModifier) {
-        exitCode = appended == 0 ? 0 : code & 128 ? exitValue & 1 : exitValue;
+        exitCode = !appended ? 0 : code & 128 ? exitValue & 1 : exitValue;
     } else {
         u8 prefixLength = line.quotedPos != 0 ? (u8)line.quotedLen : 0;
         resultStart = components - prefixLength;
@@ -104,7 +109,7 @@ u16 BuildDateTimeAt(u32 date, u16 code, u32 time) {
         exitCode = countryCode;  // whose low byte is the exit code
     }
     componentsLength = 0;
-    appended = 0;
+    appended = false;
     zeroFill = false;
     return exitCode;
 }

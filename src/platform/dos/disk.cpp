@@ -17,7 +17,7 @@ u16 DosGetAttributes(const char* name, u16* attributes) {
 }
 
 u32 DosFileDateTime(u16 handle) {
-    Raise(0x21, 0x5700, handle, 0, 0);
+    Dos(0x5700, 0, handle);
     return (u32)regs.dx << 16 | regs.cx;
 }
 
@@ -45,8 +45,8 @@ void DosDiskFree(u8 drive, DiskFigures* figures) {
 }
 
 u16 DosAllocate(u16 paragraphs, u16* segment) {
-    Raise(0x21, 0x4A00, 0x1000, 0, 0);  // keep only the 64 KB segment (ES is RUK's)
-    *segment = Raise(0x21, 0x4800, paragraphs, 0, 0);
+    Dos(0x4A00, 0, 0x1000);  // keep only the 64 KB segment (ES is RUK's)
+    *segment = Dos(0x4800, 0, paragraphs);
     return DosError();
 }
 
@@ -79,7 +79,7 @@ u16 DosMediaId(u8 drive, void* record) {
 }
 
 u16 DosRemote(u8 drive, u16* attributes) {
-    Raise(0x21, 0x4409, drive, 0, 0);
+    Dos(0x4409, 0, drive);
     *attributes = regs.dx;
     return DosError();
 }

@@ -22,9 +22,30 @@
 #   u16 Raise(u8 vector, u16 ax, u16 bx, u16 cx, u16 dx)     AL, DX, CX, stack
 #   u16 Dos(u16 ax)                                          AX
 #   u16 Dos(u16 ax, u16 dx)                                  AX, DX
+#   u16 Dos(u16 ax, u16 dx, u16 bx)                          AX, DX, CX
 #   u16 Raise(u8 vector, u16 ax)                             AL, DX
 #   u16 Raise(u8 vector, u16 ax, u16 dx)                     AL, DX, CX
-# Registers not given are 0, but DS and ES, which name RUK's segment.
+# Registers not given are 0, but DS and ES, which name RUK's segment.  The
+# last of them runs on into intcall.
+
+# regs zeroed, but for DS and ES, which name RUK's segment (the flags are
+# no input).  Keeps every register.
+clear:
+	pushw	%ax
+	pushw	%cx
+	pushw	%di
+	movw	$regs, %di
+	xorw	%ax, %ax
+	movw	$7, %cx
+	rep	stosw
+	movw	%ds, %ax
+	stosw
+	stosw
+	popw	%di
+	popw	%cx
+	popw	%ax
+	ret
+
 	.globl	_Z8InitRegsv
 	.type	_Z8InitRegsv, @function
 _Z8InitRegsv:
@@ -48,6 +69,17 @@ _Z5Videottt:
 	movb	$0x10, %al
 	jmp	intcall
 	.size	_Z5Videottt, . - _Z5Videottt
+
+	.globl	_Z3Dosttt
+	.type	_Z3Dosttt, @function
+_Z3Dosttt:
+	call	clear
+	movw	%cx, regs + 2		# BX
+	movw	%dx, %cx
+	movw	%ax, %dx
+	movb	$0x21, %al
+	jmp	1f
+	.size	_Z3Dosttt, . - _Z3Dosttt
 
 	.globl	_Z5Raisehtttt
 	.type	_Z5Raisehtttt, @function
@@ -85,26 +117,7 @@ _Z5Raisehtt:
 	call	clear
 1:	movw	%dx, regs		# AX
 	movw	%cx, regs + 6		# DX
-	jmp	intcall
 	.size	_Z5Raisehtt, . - _Z5Raisehtt
-
-# regs zeroed, but for DS and ES, which name RUK's segment (the flags are
-# no input).  Keeps every register.
-clear:
-	pushw	%ax
-	pushw	%cx
-	pushw	%di
-	movw	$regs, %di
-	xorw	%ax, %ax
-	movw	$7, %cx
-	rep	stosw
-	movw	%ds, %ax
-	stosw
-	stosw
-	popw	%di
-	popw	%cx
-	popw	%ax
-	ret
 
 	.globl	intcall
 	.type	intcall, @function

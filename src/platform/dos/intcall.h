@@ -28,6 +28,7 @@ u16 Raise(u8 vector, u16 ax, u16 dx);
 u16 Raise(u8 vector, u16 ax, u16 bx, u16 cx, u16 dx);
 u16 Dos(u16 ax);  // interrupt 21h
 u16 Dos(u16 ax, u16 dx);
+u16 Dos(u16 ax, u16 dx, u16 bx);
 u16 Video(u16 ax);  // interrupt 10h
 u16 Video(u16 ax, u16 bx, u16 cx);
 
