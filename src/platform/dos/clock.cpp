@@ -4,7 +4,7 @@
 
 u32 DosGetDate(u8* dayOfWeek) {
     *dayOfWeek = Low(Dos(0x2A00));
-    return (u32)regs.cx << 16 | regs.dx;
+    return CxDx();
 }
 
 u16 DosCountryInfo(u8* buffer) {

@@ -18,7 +18,7 @@ u16 DosGetAttributes(const char* name, u16* attributes) {
 
 u32 DosFileDateTime(u16 handle) {
     Dos(0x5700, 0, handle);
-    return (u32)regs.dx << 16 | regs.cx;
+    return DxCx();
 }
 
 u16 DosTruename(const char* name, u8* path) {

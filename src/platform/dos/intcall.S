@@ -8,9 +8,11 @@
 #
 # Regs: ax bx cx dx si di bp ds es flags, one word each.
 #
-# The INT instruction is not patched with the vector: code that writes into
-# itself makes emulators such as DOSBox translate it again on every call.
-# Each vector RUK raises has a stub of its own, INT n and RET, in a table.
+# The interrupt is raised as the INT instruction raises it, through the
+# vector table: the flags pushed, interrupts off, a far call to the handler,
+# which returns with IRET.  An INT patched with the vector would be code that
+# writes into itself, which makes emulators such as DOSBox translate it
+# again on every call.
 
 	.code16
 	.section .text.intcall, "ax", @progbits
@@ -125,11 +127,12 @@ intcall:
 	pushal
 	pushw	%ds
 	pushw	%es
-	movw	$stubs - 3, %bx
-1:	addw	$4, %bx			# find the stub: vector, then INT n, RET
-	cmpb	%al, -1(%bx)
-	jne	1b
-	pushw	%bx
+	pushw	$0			# the vector table
+	popw	%fs
+	movzbw	%al, %bx
+	shlw	$2, %bx
+	movl	%fs:(%bx), %eax
+	movl	%eax, handler
 	movw	$regs, %si
 	movw	0(%si), %ax
 	movw	2(%si), %bx
@@ -141,7 +144,9 @@ intcall:
 	pushw	14(%si)
 	movw	8(%si), %si
 	popw	%ds
-	call	*%ss:(%esp)
+	pushf
+	cli
+	lcallw	*%cs:handler
 	pushf
 	pushw	%ds
 	pushw	%si
@@ -159,7 +164,6 @@ intcall:
 	popw	8(%si)			# si
 	popw	14(%si)			# ds
 	popw	18(%si)			# flags
-	popw	%cx			# the stub
 	popw	%es
 	popw	%ds
 	popal
@@ -167,7 +171,7 @@ intcall:
 	retl
 	.size	intcall, . - intcall
 
-stubs:
-	.irp	n, 0x21, 0x10, 0x16, 0x2F, 0x13, 0x28, 0x11, 0x12, 0x17, 0x20
-	.byte	\n, 0xCD, \n, 0xC3
-	.endr
+	.section .bss.intcall, "aw", @nobits
+	.balign	2
+handler:				# the vector's far address
+	.skip	4

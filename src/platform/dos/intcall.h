@@ -34,6 +34,15 @@ u16 Video(u16 ax, u16 bx, u16 cx);
 
 inline u16 Near(const void* p) { return (u16)(u32)p; }
 
+// CX and DX, which stand in that order in regs, as one double word: DX
+// high, or (CxDx) CX high.
+inline u32 DxCx() {
+    u32 v;
+    __builtin_memcpy(&v, &regs.cx, sizeof v);
+    return v;
+}
+inline u32 CxDx() { return DxCx() << 16 | DxCx() >> 16; }
+
 // DOS: 0 on success, else the error code in AX.
 inline u16 DosError() { return (regs.flags & CarryFlag) ? regs.ax : 0; }
 

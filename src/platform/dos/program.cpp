@@ -86,7 +86,12 @@ u8 PortIn(u16 port) {
 
 void PortOut(u16 port, u8 value) { asm volatile("outb %0, %1" : : "a"(value), "Nd"(port)); }
 
-u32 BiosTicks() { return (u32)PeekWord(0x40, 0x6E) << 16 | PeekWord(0x40, 0x6C); }
+// In one read, which the timer interrupt cannot split.
+u32 BiosTicks() {
+    u32 v;
+    asm volatile("movw %1, %%fs\n\tmovl %%fs:0x6C, %0" : "=r"(v) : "r"((u16)0x40));
+    return v;
+}
 
 // The compiler may call these for copies and fills of records.
 extern "C" void* memcpy(void* to, const void* from, unsigned n) {

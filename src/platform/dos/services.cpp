@@ -75,7 +75,7 @@ void DosSetVector(u8 vector, u32 address) {
 
 u32 DosGetTime() {
     Dos(0x2C00);
-    return (u32)regs.cx << 16 | regs.dx;
+    return CxDx();
 }
 
 extern "C" void break_handler();
