@@ -41,8 +41,8 @@ static u8 FindLabel(u8 drive) {
 }
 
 u16 VolumeLabel() {
-    u8 drive = DriveFromArgument();
-    if (FloppyFails(drive)) return 0;
+    u8 drive = ProbedDrive();
+    if (drive == 0xFF) return 0;
     drive++;  // DOS counts A as 1 here
     u8 found = FindLabel(drive);
     if (found == 0) return 0;

@@ -60,20 +60,19 @@ void FarMoveDown(u16 segment, u16 to, u16 from, u16 count) {
                  : "+D"(di), "+S"(si), "+c"(cx) : "r"(segment) : "memory");
 }
 
-// With string instructions: one each for a whole scan or comparison.
+// With string instructions: one each for a whole scan or comparison.  A
+// count of 0 runs none, and finds nothing, or finds the bytes equal.
 u16 FarFind(u16 segment, u16 offset, u16 count, u8 value) {
-    if (count == 0) return offset;
     u32 di = offset, cx = count;
-    asm volatile("pushw %%es\n\tmovw %w3, %%es\n\trepne scasb\n\tjne 1f\n\tdecl %%edi\n1:\tpopw %%es"
+    asm volatile("pushw %%es\n\tmovw %w3, %%es\n\tjcxz 1f\n\trepne scasb\n\tjne 1f\n\tdecl %%edi\n1:\tpopw %%es"
                  : "+D"(di), "+c"(cx) : "a"(value), "r"(segment) : "memory", "cc");
     return (u16)di;
 }
 
 bool FarEqual(u16 segment, u16 offset, const void* near, u16 count) {
-    if (count == 0) return true;
     u32 di = offset, si = (u32)near, cx = count;
     bool equal;
-    asm volatile("pushw %%es\n\tmovw %w4, %%es\n\trepe cmpsb\n\tsete %3\n\tpopw %%es"
+    asm volatile("pushw %%es\n\tmovw %w4, %%es\n\tcmpw %%cx, %%cx\n\trepe cmpsb\n\tsete %3\n\tpopw %%es"
                  : "+D"(di), "+S"(si), "+c"(cx), "=q"(equal) : "r"(segment) : "memory", "cc");
     return equal;
 }
