@@ -31,7 +31,7 @@ u16 DateAndTime() {
             ReadCharacter();
             line.secondLen = codeLength;
         }
-        line.quotedPos = 0;  // it was the prompt, not a prefix
+        line.quotedPos = line.quotedLen = 0;  // it was the prompt, not a prefix
         line.sw.wait = 0;
     }
     u16 code = SecondArgumentNumber();

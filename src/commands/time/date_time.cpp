@@ -101,7 +101,7 @@ u16 BuildDateTimeAt(u32 date, u16 code, u32 time) {
     if (!line.eModifier) {
         exitCode = !appended ? 0 : code & 128 ? exitValue & 1 : exitValue;
     } else {
-        u8 prefixLength = line.quotedPos != 0 ? (u8)line.quotedLen : 0;
+        u8 prefixLength = (u8)line.quotedLen;  // 0 without a quoted argument
         resultStart = components - prefixLength;
         CopyToResult(0, prefixLength);
         result.length = (u8)(result.length + componentsLength);
