@@ -22,11 +22,7 @@ u32 DosFileDateTime(u16 handle) {
 }
 
 u16 DosTruename(const char* name, u8* path) {
-    InitRegs();
-    regs.ax = 0x6000;
-    regs.si = Near(name);
-    regs.di = Near(path);
-    intcall(0x21);
+    DosSiDi(0x6000, Near(name), Near(path));
     return DosError();
 }
 
@@ -35,7 +31,7 @@ u16 DosCurrentDirectory(u8 drive, u8* text) {
     regs.ax = 0x4700;
     regs.dx = drive;
     regs.si = Near(text);
-    intcall(0x21);
+    Dos21();
     return DosError();
 }
 
@@ -85,11 +81,7 @@ u16 DosRemote(u8 drive, u16* attributes) {
 }
 
 u8* DosParseFcb(u8* text, u8* fcb) {
-    InitRegs();
-    regs.ax = 0x2901;
-    regs.si = Near(text);
-    regs.di = Near(fcb);
-    intcall(0x21);
+    DosSiDi(0x2901, Near(text), Near(fcb));
     return (u8*)(u32)regs.si;
 }
 
@@ -104,7 +96,7 @@ u16 DosReadFar(u16 handle, u16 segment, u16 offset, u16 count, u16* read) {
     regs.cx = count;
     regs.dx = offset;
     regs.ds = segment;
-    *read = intcall(0x21);
+    *read = Dos21();
     return DosError();
 }
 

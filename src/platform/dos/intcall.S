@@ -27,6 +27,9 @@
 #   u16 Dos(u16 ax, u16 dx, u16 bx)                          AX, DX, CX
 #   u16 Raise(u8 vector, u16 ax)                             AL, DX
 #   u16 Raise(u8 vector, u16 ax, u16 dx)                     AL, DX, CX
+# and, for DOS with registers that these do not carry:
+#   u16 DosSiDi(u16 ax, u16 si, u16 di)                      AX, DX, CX
+#   u16 Dos21()                       interrupt 21h with regs as they stand
 # Registers not given are 0, but DS and ES, which name RUK's segment.  The
 # last of them runs on into intcall.
 
@@ -54,6 +57,21 @@ _Z8InitRegsv:
 	call	clear
 	retl
 	.size	_Z8InitRegsv, . - _Z8InitRegsv
+
+	.globl	_Z7DosSiDittt
+	.type	_Z7DosSiDittt, @function
+_Z7DosSiDittt:
+	call	clear
+	movw	%ax, regs		# AX
+	movw	%dx, regs + 8		# SI
+	movw	%cx, regs + 10		# DI
+	.size	_Z7DosSiDittt, . - _Z7DosSiDittt
+	.globl	_Z5Dos21v
+	.type	_Z5Dos21v, @function
+_Z5Dos21v:
+	movb	$0x21, %al
+	jmp	intcall
+	.size	_Z5Dos21v, . - _Z5Dos21v
 
 	.globl	_Z5Videot
 	.type	_Z5Videot, @function

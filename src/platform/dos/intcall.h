@@ -31,6 +31,8 @@ u16 Dos(u16 ax, u16 dx);
 u16 Dos(u16 ax, u16 dx, u16 bx);
 u16 Video(u16 ax);  // interrupt 10h
 u16 Video(u16 ax, u16 bx, u16 cx);
+u16 DosSiDi(u16 ax, u16 si, u16 di);  // interrupt 21h with SI and DI
+u16 Dos21();  // interrupt 21h with regs as they stand
 
 inline u16 Near(const void* p) { return (u16)(u32)p; }
 

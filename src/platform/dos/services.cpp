@@ -65,12 +65,12 @@ void ReleaseTimeSlice() {
 
 void DosCheckInput() { Dos(0x0B00); }
 
-void DosSetVector(u8 vector, u32 address) {
+__attribute__((noinline)) void DosSetVector(u8 vector, u32 address) {
     InitRegs();
     regs.ax = (u16)(0x2500 | vector);
     regs.ds = (u16)(address >> 16);
     regs.dx = (u16)address;
-    intcall(0x21);
+    Dos21();
 }
 
 u32 DosGetTime() {
