@@ -47,22 +47,31 @@ u16 DosAllocate(u16 paragraphs, u16* segment) {
 }
 
 // The diskette BIOS: cylinder 0, head 0 of the drive in DL, the buffer at
-// segment:0.
-static u8 Diskette(u16 ax, u8 drive, u16 cx, u16 segment) {
+// segment:0, both as the last call named them.
+static u8 floppyDrive;
+static u16 floppyBuffer;
+
+static u8 Diskette(u16 ax, u16 cx) {
     InitRegs();
     regs.ax = ax;
     regs.cx = cx;
-    regs.dx = drive;
-    regs.es = segment;
+    regs.dx = floppyDrive;
+    regs.es = floppyBuffer;
     intcall(0x13);
     return (regs.flags & CarryFlag) ? High(regs.ax) : 0;
 }
 
 u8 DisketteVerify(u8 drive, u16 segment) {
-    Diskette(0x0000, drive, 0, segment);
-    return Diskette(0x0401, drive, 0x0001, segment);
+    floppyDrive = drive;
+    floppyBuffer = segment;
+    Diskette(0x0000, 0);
+    return Diskette(0x0401, 0x0001);
 }
-u8 DisketteWriteTest(u8 drive, u16 segment) { return Diskette(0x0301, drive, 0x0000, segment); }
+u8 DisketteWriteTest(u8 drive, u16 segment) {
+    floppyDrive = drive;
+    floppyBuffer = segment;
+    return Diskette(0x0301, 0x0000);
+}
 
 u8 DosFindFirstFcb(const void* fcb, void* area) {
     Dos(0x1A00, Near(area));
