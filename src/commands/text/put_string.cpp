@@ -48,8 +48,9 @@ u16 PutString() {
     u16 wait = line.sw.wait;
     if (wait != 0 && wait < len) len = (u8)wait;
     result.length = len;
+    // /W1: the character's code as the exit code, and under /A as the result.
     u16 exitCode = TrimResult();
-    if (exitCode == 1 && wait == 1) {
+    if (exitCode == 1 && line.sw.wait == 1) {
         exitCode = *resultStart;
         if (line.sw.attribute != 0) {
             ResetResultStart();

@@ -17,18 +17,17 @@ u16 SearchString() {
     u16 wanted = line.secondLen;
     if (wanted == 0) return SetResultNumber(length);
     u16 skip = line.sw.wait;
-    bool backward = Local(ExtendedKeys);
     u16 found = 0;  // the position of the match, from 1
     if (skip < length && wanted <= (u16)(length - skip)) {
         // The whole match lies in the quoted argument; under /X the search
         // starts skip characters before its end and goes left.
         u16 last = (u16)(length - wanted);  // the last place a match fits
         u16 at = skip;
-        if (backward) {
+        if (Local(ExtendedKeys)) {
             at = (u16)(length - skip - 1);
             if (at > last) at = last;
         }
-        for (; at <= last; backward ? at-- : at++) {  // left of 0 wraps above last
+        for (; at <= last; Local(ExtendedKeys) ? at-- : at++) {  // left of 0 wraps above last
             if (MatchesAt(at)) {
                 found = (u16)(at + 1);
                 break;
@@ -36,7 +35,7 @@ u16 SearchString() {
         }
     }
     if (found == 0 || !line.eModifier) return SetResultNumber(found);
-    if (backward) CopyToResult(found, (u8)(length - found));
-    else CopyToResult(skip, (u8)(found - 1 - skip));
+    if (Local(ExtendedKeys)) CopyToResult(found, (u8)(line.quotedLen - found));
+    else CopyToResult(line.sw.wait, (u8)(found - 1 - line.sw.wait));
     return TrimResult();
 }
