@@ -53,10 +53,9 @@ static u16 FullPath() {
 u16 FileInformation() {
     if (line.letters[1] == 'P') return FullPath();
     if (u16 error = OpenAndMeasure(line.secondPos, line.secondLen)) return error;
-    u16 handle = measured.handle;
     if (Local(SpecialKeys)) {  // /E (or /Y): the date form
-        if (handle == 0) return 0;
-        u32 stamp = DosFileDateTime(handle);
+        if (measured.handle == 0) return 0;
+        u32 stamp = DosFileDateTime(measured.handle);
         u16 date = (u16)(stamp >> 16);
         if (!Local(BreakAllowed)) {  // /C: the packed date
             SetResultNumber(date);
