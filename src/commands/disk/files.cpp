@@ -35,7 +35,7 @@ u16 OpenAndMeasure(u16 pos, u16 len) {
 static u16 FullPath() {
     static u8 name[130];
     u8 len = (u8)line.secondLen;
-    for (u8 i = 0; i < len; i++) name[i] = prefix[line.secondPos + i];
+    __builtin_memcpy(name, prefix + line.secondPos, len);
     u8 last = len ? name[len - 1] : '\\';
     bool directory = last == '\\' || last == ':' || last == '.';
     if (last != '.' && directory) name[len++] = '.';

@@ -48,9 +48,7 @@ u16 VolumeLabel() {
     if (found == 0) return 0;
     if (found == 1 && line.eModifier) {
         if (line.quotedPos == 0 || line.quotedLen != result.length) return 0;
-        for (u8 i = 0; i < result.length; i++)
-            if (prefix[line.quotedPos + i] != resultStart[i]) return 0;
-        return 1;
+        return FarEqual(OwnSegment(), line.quotedPos, resultStart, result.length);
     }
     if (!Local(Countdown)) return found == 1;
     u16 attributes;  // /K: local or remote instead
