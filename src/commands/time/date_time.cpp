@@ -61,8 +61,9 @@ static const u16 dateOrders[3] = {1 | 0 << 3 | 2 << 6, 0 | 1 << 3 | 2 << 6, 2 | 
 static const u16 timeOrder = 3 | 4 << 3 | 5 << 6 | 6 << 9;
 
 u16 BuildDateTimeAt(u32 date, u16 code, u32 time) {
-    // What DOS leaves unfilled reads back as the initial setting.
-    country = CountryFormat();
+    // What DOS leaves unfilled reads back as the initial setting (the
+    // builder reads no other field).
+    country.dateOrder = 0;
     country.dateSeparator = '-';
     country.timeSeparator = ':';
     u16 countryCode = DosCountryInfo((u8*)&country);
