@@ -146,10 +146,10 @@ intcall:
 	pushw	%ds
 	pushw	%es
 	pushw	$0			# the vector table
-	popw	%fs
+	popw	%es
 	movzbw	%al, %bx
 	shlw	$2, %bx
-	movl	%fs:(%bx), %eax
+	movl	%es:(%bx), %eax
 	movl	%eax, handler
 	movw	$regs, %si
 	movw	0(%si), %ax
