@@ -61,7 +61,7 @@ void FarMoveDown(u16 segment, u16 to, u16 from, u16 count) {
 }
 
 // With string instructions: one each for a whole scan or comparison.  A
-// count of 0 runs none, and finds nothing, or finds the bytes equal.
+// count of 0 runs none: FarFind returns offset, FarEqual true.
 u16 FarFind(u16 segment, u16 offset, u16 count, u8 value) {
     u32 di = offset, cx = count;
     asm volatile("pushw %%es\n\tmovw %w3, %%es\n\tjcxz 1f\n\trepne scasb\n\tjne 1f\n\tdecl %%edi\n1:\tpopw %%es"

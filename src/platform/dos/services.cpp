@@ -65,6 +65,7 @@ void ReleaseTimeSlice() {
 
 void DosCheckInput() { Dos(0x0B00); }
 
+// Out of line: the hook and the unhook share it.
 __attribute__((noinline)) void DosSetVector(u8 vector, u32 address) {
     InitRegs();
     regs.ax = (u16)(0x2500 | vector);
