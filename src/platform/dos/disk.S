@@ -46,8 +46,9 @@ dos_exec:
 	pushal
 	movw	%ax, %bp		# the path
 	movw	%dx, %bx		# the parameter block
-	movw	$__exec_paragraphs, %ax	# paragraphs kept: the image and 2 KB
-	movw	$__exec_stack_top, %di	# their end, the stack's new top
+	movw	$__exec_stack_top, %di	# the end of what is kept, the stack's new top
+	movw	%di, %ax
+	shrw	$4, %ax			# paragraphs kept: the image and 2 KB
 	movw	%sp, %si
 	cmpw	%di, %si
 	jbe	1f			# the stack lies there already

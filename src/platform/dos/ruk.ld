@@ -15,11 +15,10 @@ SECTIONS
 	/DISCARD/ : { *(.comment) *(.note*) *(.eh_frame*) }
 }
 
-/* What RUK keeps of its memory while X runs a child: the image up to its
-   zeroed data (the scratch behind it, the help's, serves no run of X) and
-   2 KB for the stack, in paragraphs. */
-__exec_paragraphs = ((__bss_end + 15) >> 4) + 0x80;
-__exec_stack_top = __exec_paragraphs << 4;
+/* The end of what RUK keeps of its memory while X runs a child: the image
+   up to its zeroed data (the scratch behind it, the help's, serves no run
+   of X) in whole paragraphs, and 2 KB for the stack. */
+__exec_stack_top = ((__bss_end + 15) & ~15) + 0x800;
 
 ASSERT(__init_array_end == __init_array_start, "no static constructors: nothing runs them")
 ASSERT(__image_end <= 0xC000, "RUK must leave room for its stack in its segment")
