@@ -6,7 +6,7 @@ find_program(DOS_OBJCOPY NAMES objcopy REQUIRED)
 
 set(DOS_CXX_FLAGS
   -DRUK_DOS -m16 -march=i386 -mregparm=3 -Oz -std=c++17 -fomit-frame-pointer -mpreferred-stack-boundary=2
-  -flto -ffat-lto-objects -fno-inline-functions-called-once -malign-data=abi
+  -flto -ffat-lto-objects -malign-data=abi
   -ffreestanding -fno-exceptions -fno-rtti -nostdlib
   -fno-pic -fno-asynchronous-unwind-tables -fno-threadsafe-statics
   -fno-use-cxa-atexit -fno-stack-protector -fno-delete-null-pointer-checks

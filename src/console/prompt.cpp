@@ -29,8 +29,7 @@ void ShowPrompt() {
 
 void NewLine() {
     if (Local(NoNewLine)) return;
-    DosDisplayChar('\n');
-    DosDisplayChar('\r');
+    DosDisplayString("\n\r$");
 }
 
 void ScreenNewLine() {

@@ -54,9 +54,7 @@ u16 ReadString() {
                 if (line.sw.output & EchoOnScreen) {
                     ScreenEcho('\b');
                 } else {
-                    DosDisplayChar('\b');
-                    DosDisplayChar(' ');
-                    DosDisplayChar('\b');
+                    DosDisplayString("\b \b$");
                 }
             }
             continue;

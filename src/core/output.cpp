@@ -9,17 +9,16 @@ void WriteStdErr(const void* bytes, u8 count) { DosWrite(2, bytes, count); }
 
 void WriteStdOut(const void* bytes, u8 count) { DosWrite(1, bytes, count); }
 
-// Each message is followed by BEL, CR and LF.
-static const char messages[] =
-    "Invalid command\a\r\n"
-    "Out of environment space\a\r\n"
-    "Unable to open output file\a\r\n";
-static const u8 messageStart[] = {0, 18, 45, 74};
+// Each message is followed by BEL, CR and LF, and ended by "$" for DOS
+// function 09h, which DOS 1 knows where it knows no handles.
+const char messages[] =
+    "Invalid command\a\r\n$"
+    "Out of environment space\a\r\n$"
+    "Unable to open output file\a\r\n$";
+static const u8 messageStart[] = {0, 19, 47};
+static const u8 messageLength[] = {18, 27, 29};
 
-void WriteMessage(Message message) {
-    u8 start = messageStart[message];
-    WriteStdErr(messages + start, (u8)(messageStart[message + 1] - start));
-}
+void WriteMessage(Message message) { WriteStdErr(messages + messageStart[message], messageLength[message]); }
 
 void TraceLine(const char* lead, u8 leadLen) {
     WriteStdErr(lead, leadLen);

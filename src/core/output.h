@@ -10,6 +10,7 @@ enum Message : u8 { InvalidCommand, OutOfEnvironmentSpace, UnableToOpenOutputFil
 void WriteStdErr(const void* bytes, u8 count);
 void WriteStdOut(const void* bytes, u8 count);
 void WriteMessage(Message message);
+extern const char messages[];  // the first is "Invalid command", ended by "$"
 void TraceLine(const char* lead, u8 leadLen);
 void WaitTicks(u8 n);
 void SoundSignal();

@@ -49,7 +49,7 @@ void RukMain() {
     // DOS 1 has no environment and no handles: refuse it before anything
     // reads a prefix word that DOS 1 does not fill.
     if (Low(DosVersion()) == 0) {
-        DosDisplayString("Invalid command\a\r\n$");
+        DosDisplayString(messages);  // "Invalid command"
         TerminateOldDos();
     }
     CountRun();

@@ -25,15 +25,14 @@ u16 OpenAndMeasure(u16 pos, u16 len);
 extern u16 workBuffer;
 u16 AllocateWorkBuffer(u16 paragraphs);
 
-// The drive that the second argument names (0 = A), or the current one.
-u8 DriveFromArgument();
-
 // Tests diskette drive 0 or 1: 0 when ready, else 100h plus the failure
 // code (a BIOS status or a DOS driver error code).
 u16 ProbeFloppy(u8 drive);
-// Probes drive A or B: true when it fails, with the failure code in
-// hexadecimal as the result string.  Other drives pass.
-bool FloppyFails(u8 drive);
+
+// The drive that the second argument names (0 = A), or the current one;
+// drive A or B is probed first, and when that fails, the result is FFh, with
+// the failure code in hexadecimal as the result string.
+u8 ProbedDrive();
 
 // The backslashes in a NUL-terminated path (high byte), and its length.
 u16 CountLevels(const u8* text);

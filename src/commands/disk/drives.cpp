@@ -17,14 +17,6 @@ u16 AllocateWorkBuffer(u16 paragraphs) {
     return workBuffer;
 }
 
-u8 DriveFromArgument() {
-    if (line.secondPos != 0) {
-        u8 drive = (u8)((prefix[line.secondPos] & 0x5F) - 'A');
-        if (drive < 26) return drive;
-    }
-    return DosCurrentDrive();
-}
-
 u16 ProbeFloppy(u8 drive) {
     u16 buffer = AllocateWorkBuffer(64);
     u8 status = 0;
@@ -46,17 +38,19 @@ u16 ProbeFloppy(u8 drive) {
     return status ? 0x100 | status : 0;
 }
 
-bool FloppyFails(u8 drive) {
-    if (drive >= 2) return false;
+u8 ProbedDrive() {
+    u8 drive = (u8)((prefix[line.secondPos] & 0x5F) - 'A');
+    if (line.secondPos == 0 || drive >= 26) drive = DosCurrentDrive();
+    if (drive >= 2) return drive;
     u16 verdict = ProbeFloppy(drive);
-    if (verdict == 0) return false;
+    if (verdict == 0) return drive;
     AppendHex(Low(verdict));
-    return true;
+    return 0xFF;
 }
 
 u16 DiskSpace() {
-    u8 drive = DriveFromArgument();
-    if (FloppyFails(drive)) return 0;
+    u8 drive = ProbedDrive();
+    if (drive == 0xFF) return 0;
     DiskFigures f;
     DosDiskFree((u8)(drive + 1), &f);
     if (f.sectorsPerCluster == 0xFFFF) return 0;

@@ -35,7 +35,7 @@ u16 OpenAndMeasure(u16 pos, u16 len) {
 static u16 FullPath() {
     static u8 name[130];
     u8 len = (u8)line.secondLen;
-    for (u8 i = 0; i < len; i++) name[i] = prefix[line.secondPos + i];
+    __builtin_memcpy(name, prefix + line.secondPos, len);
     u8 last = len ? name[len - 1] : '\\';
     bool directory = last == '\\' || last == ':' || last == '.';
     if (last != '.' && directory) name[len++] = '.';
@@ -53,10 +53,9 @@ static u16 FullPath() {
 u16 FileInformation() {
     if (line.letters[1] == 'P') return FullPath();
     if (u16 error = OpenAndMeasure(line.secondPos, line.secondLen)) return error;
-    u16 handle = measured.handle;
     if (Local(SpecialKeys)) {  // /E (or /Y): the date form
-        if (handle == 0) return 0;
-        u32 stamp = DosFileDateTime(handle);
+        if (measured.handle == 0) return 0;
+        u32 stamp = DosFileDateTime(measured.handle);
         u16 date = (u16)(stamp >> 16);
         if (!Local(BreakAllowed)) {  // /C: the packed date
             SetResultNumber(date);
@@ -66,8 +65,7 @@ u16 FileInformation() {
         u16 code = (s16)line.sw.wait < 2 ? 2 : line.sw.wait;
         return BuildDateTime(day, code, (u16)stamp);
     }
-    if (handle == 0) return SetResultNumber(0);
-    u32 value = measured.size;
+    u32 value = measured.size;  // 0 for a directory
     if (Local(ExtendedKeys)) AppendHex(value);  // /X: the byte count in hexadecimal
     if (line.sw.attribute == 0) value = value == 0 ? 0 : (value >> 10) + 1;
     if (!Local(ExtendedKeys)) SetResultNumber(value);

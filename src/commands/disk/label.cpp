@@ -41,16 +41,14 @@ static u8 FindLabel(u8 drive) {
 }
 
 u16 VolumeLabel() {
-    u8 drive = DriveFromArgument();
-    if (FloppyFails(drive)) return 0;
+    u8 drive = ProbedDrive();
+    if (drive == 0xFF) return 0;
     drive++;  // DOS counts A as 1 here
     u8 found = FindLabel(drive);
     if (found == 0) return 0;
     if (found == 1 && line.eModifier) {
         if (line.quotedPos == 0 || line.quotedLen != result.length) return 0;
-        for (u8 i = 0; i < result.length; i++)
-            if (prefix[line.quotedPos + i] != resultStart[i]) return 0;
-        return 1;
+        return FarEqual(OwnSegment(), line.quotedPos, resultStart, result.length);
     }
     if (!Local(Countdown)) return found == 1;
     u16 attributes;  // /K: local or remote instead

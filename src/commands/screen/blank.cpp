@@ -33,7 +33,7 @@ u16 BlankScreen() {
     line.sw.attribute = attribute;
 
     VideoSetCursor(0, 0);
-    VideoClearWindow(attribute, 0, ScreenCorner());
+    VideoClearWindow(line.sw.attribute, 0, ScreenCorner());
 
     u16 value = Local(ExtendedKeys) ? (u16)(25 + extraRows) : old;
     if (!line.eModifier) return SetResultNumber(value);

@@ -9,14 +9,13 @@
 // exit code from the shape, start line in the high nibble, end line low.
 static u16 Cursor() {
     u16 shape = VideoCursorShape();
-    u16 position = VideoGetCursor();
-    bool moving = Local(ExtendedKeys);
+    u16 old = Local(ExtendedKeys) ? VideoGetCursor() : shape;
     u16 n = SecondArgumentNumber();
     if (n != 0) {
-        if (moving) VideoSetCursor(High(n), Low(n));
+        if (Local(ExtendedKeys)) VideoSetCursor(High(n), Low(n));
         else VideoSetCursorShape(n);
     }
-    SetResultNumber(moving ? position : shape);
+    SetResultNumber(old);
     return (u8)(High(shape) << 4 | Low(shape));
 }
 
@@ -31,13 +30,11 @@ static u8 Digit(u16 pos) {
 
 u16 VideoCommand() {
     if (line.letters[1] == 'C') return Cursor();
-    bool border = line.eModifier;
-    u8 old = border ? VideoGetBorder() : VideoGetMode();
-    u16 n = line.secondLen;
-    if (n != 0) {
+    u8 old = line.eModifier ? VideoGetBorder() : VideoGetMode();  // VE: the border
+    if (line.secondLen != 0) {
         u8 value = Digit(line.secondPos);
-        if (n > 1) value = (u8)(value * 10 + Digit(line.secondPos + 1));
-        if (border) VideoSetBorder(value);
+        if (line.secondLen > 1) value = (u8)(value * 10 + Digit(line.secondPos + 1));
+        if (line.eModifier) VideoSetBorder(value);
         else VideoSetMode(value);
     }
     return SetResultNumber(old);

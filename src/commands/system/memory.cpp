@@ -8,10 +8,8 @@
 
 u16 MemorySize() {
     u16 kilobytes;
-    u16 divisor = 0;
     if (Local(SpecialKeys)) {
         kilobytes = CmosExtendedMemory();
-        divisor = 1024;  // the exit code counts megabytes
     } else {
         kilobytes = BiosMemorySize();
         if (!Local(ExtendedKeys)) {
@@ -22,5 +20,5 @@ u16 MemorySize() {
         }
     }
     SetResultNumber(kilobytes);
-    return ScaleExitCode(kilobytes, divisor);
+    return ScaleExitCode(kilobytes, Local(SpecialKeys) ? 1024 : 0);  // /E: megabytes
 }

@@ -8,12 +8,28 @@
 
 static const u8 lockBits = 0x70;  // Scroll Lock 10h, Num Lock 20h, Caps Lock 40h
 
+// The keys stored so far.
+static u8 stored;
+
+// Stores one key, or sounds the signal when the buffer is full.
+static bool Store(u16 key) {
+    if (!KeyboardStore(key)) {
+        SoundSignal();
+        return false;
+    }
+    stored++;
+    return true;
+}
+
 // A key number: 1 to 255 a character; from 256 on, the number less 255 is
-// the character times 256 plus the scan code.
-static u16 KeyWord(u16 n) {
-    if (n < 256) return n;
-    n = (u16)(n - 255);
-    return Word(Low(n), High(n));
+// the character times 256 plus the scan code.  0 stores nothing.
+static void StoreNumber(u16 n) {
+    if (n == 0) return;
+    if (n >= 256) {
+        n = (u16)(n - 255);
+        n = Word(Low(n), High(n));
+    }
+    Store(n);
 }
 
 static u16 LockKeys() {
@@ -31,19 +47,10 @@ static u16 LockKeys() {
 
 u16 KeyboardBuffer() {
     if (line.eModifier) return LockKeys();
-    u8 count = 0;
-    for (u16 i = 0; i < line.quotedLen; i++) {
-        if (!KeyboardStore(prefix[line.quotedPos + i])) {
-            SoundSignal();
-            return count;
-        }
-        count++;
-    }
-    const u16 numbers[2] = {SecondArgumentNumber(), line.sw.wait};
-    for (u16 n : numbers) {
-        if (n == 0) continue;
-        if (KeyboardStore(KeyWord(n))) count++;
-        else SoundSignal();
-    }
-    return count;
+    stored = 0;
+    for (u16 i = 0; i < line.quotedLen; i++)
+        if (!Store(prefix[line.quotedPos + i])) return stored;
+    StoreNumber(SecondArgumentNumber());
+    StoreNumber(line.sw.wait);
+    return stored;
 }

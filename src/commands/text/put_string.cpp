@@ -17,9 +17,7 @@ static void CopyVariable() {
     u16 at = FindVariable(key, line.quotedLen);
     if (at == 0xFFFF) return;
     u16 value = (u16)(at + line.quotedLen);
-    u16 end = value;
-    while (end - value < 255 && PeekByte(env.segment, end) != 0) end++;
-    CopyFarToResult(env.segment, value, (u8)(end - value));
+    CopyFarToResult(env.segment, value, (u8)(FarFind(env.segment, value, 255, 0) - value));
 }
 
 u16 PutString() {
@@ -28,28 +26,31 @@ u16 PutString() {
         result.limit = 255;
         DosBufferedInput(&result.limit);
         NewLine();
-    } else if (line.quotedPos != 0) {
-        if (line.quotedLen != 0 && prefix[line.quotedPos] == '&') CopyVariable();
-        else CopyToResult(0, (u8)line.quotedLen);
+    } else if (line.quotedLen != 0 && prefix[line.quotedPos] == '&') {
+        CopyVariable();
+    } else {
+        CopyToResult(0, (u8)line.quotedLen);  // nothing without a quoted argument
     }
     u8 len = result.length;
     u16 skip = SecondArgumentNumber();
-    if (len == 0 || skip >= len) {
+    if (skip >= len) {
         result.length = 0;
         return 0;
     }
+    u8 rest = (u8)(len - skip);
     if (Local(ExtendedKeys)) {
-        resultStart += len - skip;
+        resultStart += rest;
         len = (u8)skip;
     } else {
         resultStart += skip;
-        len = (u8)(len - skip);
+        len = rest;
     }
     u16 wait = line.sw.wait;
     if (wait != 0 && wait < len) len = (u8)wait;
     result.length = len;
+    // /W1: the character's code as the exit code, and under /A as the result.
     u16 exitCode = TrimResult();
-    if (exitCode == 1 && wait == 1) {
+    if (exitCode == 1 && line.sw.wait == 1) {
         exitCode = *resultStart;
         if (line.sw.attribute != 0) {
             ResetResultStart();

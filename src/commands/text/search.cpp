@@ -4,30 +4,38 @@
 // no second argument, the length of the quoted argument.
 #include "core/command_line.h"
 #include "core/commands.h"
-#include "core/environment.h"
 #include "core/result.h"
 #include "platform/platform.h"
+
+// Whether the second argument stands at offset at of the quoted argument.
+__attribute__((noinline)) static bool MatchesAt(u16 at) {
+    return FarEqual(OwnSegment(), (u16)(line.quotedPos + at), prefix + line.secondPos, line.secondLen);
+}
 
 u16 SearchString() {
     u16 length = line.quotedLen;
     u16 wanted = line.secondLen;
     if (wanted == 0) return SetResultNumber(length);
     u16 skip = line.sw.wait;
-    u16 left = (u16)(length - skip);  // the characters searched
-    bool backward = Local(ExtendedKeys);
     u16 found = 0;  // the position of the match, from 1
-    if (skip < length && wanted <= left) {
+    if (skip < length && wanted <= (u16)(length - skip)) {
         // The whole match lies in the quoted argument; under /X the search
         // starts skip characters before its end and goes left.
-        u16 text = line.quotedPos;
-        const u8* tail = prefix + line.secondPos;
-        u16 after;
-        if (FindInBlock(OwnSegment(), (u16)(text + (backward ? left - 1 : skip)), left, tail[0], tail + 1,
-                        (u16)(wanted - 1), backward, (u16)(text + length), &after))
-            found = (u16)(after - text);
+        u16 last = (u16)(length - wanted);  // the last place a match fits
+        u16 at = skip;
+        if (Local(ExtendedKeys)) {
+            at = (u16)(length - skip - 1);
+            if (at > last) at = last;
+        }
+        for (; at <= last; Local(ExtendedKeys) ? at-- : at++) {  // left of 0 wraps above last
+            if (MatchesAt(at)) {
+                found = (u16)(at + 1);
+                break;
+            }
+        }
     }
     if (found == 0 || !line.eModifier) return SetResultNumber(found);
-    if (backward) CopyToResult(found, (u8)(length - found));
-    else CopyToResult(skip, (u8)(found - 1 - skip));
+    if (Local(ExtendedKeys)) CopyToResult(found, (u8)(line.quotedLen - found));
+    else CopyToResult(line.sw.wait, (u8)(found - 1 - line.sw.wait));
     return TrimResult();
 }

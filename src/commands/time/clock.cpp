@@ -31,11 +31,9 @@ u16 DateAndTime() {
             ReadCharacter();
             line.secondLen = codeLength;
         }
-        line.quotedPos = 0;  // it was the prompt, not a prefix
+        line.quotedPos = line.quotedLen = 0;  // it was the prompt, not a prefix
         line.sw.wait = 0;
     }
-    u16 code = SecondArgumentNumber();
-
     // The date and the time of one moment: the date is read again after
     // the time, and both again when midnight came between.
     u8 dayOfWeek;
@@ -49,6 +47,7 @@ u16 DateAndTime() {
         SetResultNumber((u16)(((date >> 16) - 1980) << 9 | (u8)(date >> 8) << 5 | (u8)date));
         return (u8)date;  // the day
     }
+    u16 code = SecondArgumentNumber();
     if (code == 0 || (code & 1)) AppendComponent(dayOfWeek, 0);
     return BuildDateTimeAt(date, code, time);
 }

@@ -25,27 +25,32 @@ static CountryFormat country;
 // result string then begins where the prefix does.
 static u8* const components = result.text + 136;  // a prefix text is under 128 characters
 static u8 componentsLength;  // at most 22
-static u8 appended;  // components so far; in the plain form the first ends the build
+static bool appended;  // a component came; in the plain form the first ends the build
 static bool zeroFill;  // switched on by /S
 static u16 exitValue;
 
 void AppendComponent(u16 value, u8 separator) {
-    bool plain = !line.eModifier;
-    if (plain && appended) return;
-    if (line.quotedPos == 0 && appended == 0) separator = 0;
+    bool first = !appended;
+    appended = true;
+    if (!line.eModifier) {
+        if (first) {
+            SetResultNumber(value);
+            exitValue = value >= 1900 ? (u16)(value - 1900) : value;
+        }
+        return;
+    }
+    u8* p = components + componentsLength;
+    if (!first) {
+        if (separator != 0) *p++ = separator;
+    } else if (line.quotedPos == 0) {
+        separator = 0;
+    }
     SetResultNumber(value);
     u8 digits = result.length;
-    if (plain) {
-        exitValue = value >= 1900 ? (u16)(value - 1900) : value;
-    } else {
-        u8* p = components + componentsLength;
-        if (separator != 0 && appended != 0) *p++ = separator;
-        if (digits == 1)
-            *p++ = zeroFill || line.sw.attribute == 0xFF || (separator != 0 && separator != ' ') ? '0' : ' ';
-        __builtin_memcpy(p, result.text, digits);
-        componentsLength = (u8)(p + digits - components);
-    }
-    appended++;
+    if (digits == 1)
+        *p++ = zeroFill || line.sw.attribute == 0xFF || (separator != 0 && separator != ' ') ? '0' : ' ';
+    __builtin_memcpy(p, result.text, digits);
+    componentsLength = (u8)(p + digits - components);
 }
 
 // Components by number: day, month, year, hour, minute, second and
@@ -56,8 +61,9 @@ static const u16 dateOrders[3] = {1 | 0 << 3 | 2 << 6, 0 | 1 << 3 | 2 << 6, 2 | 
 static const u16 timeOrder = 3 | 4 << 3 | 5 << 6 | 6 << 9;
 
 u16 BuildDateTimeAt(u32 date, u16 code, u32 time) {
-    // What DOS leaves unfilled reads back as the initial setting.
-    country = CountryFormat();
+    // What DOS leaves unfilled reads back as the initial setting (the
+    // builder reads no other field).
+    country.dateOrder = 0;
     country.dateSeparator = '-';
     country.timeSeparator = ':';
     u16 countryCode = DosCountryInfo((u8*)&country);
@@ -94,9 +100,9 @@ u16 BuildDateTimeAt(u32 date, u16 code, u32 time) {
     // Finish.
     u16 exitCode;
     if (!line.eModifier) {
-        exitCode = appended == 0 ? 0 : code & 128 ? exitValue & 1 : exitValue;
+        exitCode = !appended ? 0 : code & 128 ? exitValue & 1 : exitValue;
     } else {
-        u8 prefixLength = line.quotedPos != 0 ? (u8)line.quotedLen : 0;
+        u8 prefixLength = (u8)line.quotedLen;  // 0 without a quoted argument
         resultStart = components - prefixLength;
         CopyToResult(0, prefixLength);
         result.length = (u8)(result.length + componentsLength);
@@ -104,14 +110,12 @@ u16 BuildDateTimeAt(u32 date, u16 code, u32 time) {
         exitCode = countryCode;  // whose low byte is the exit code
     }
     componentsLength = 0;
-    appended = 0;
+    appended = false;
     zeroFill = false;
     return exitCode;
 }
 
 u16 BuildDateTime(CalendarDate date, u16 code, u16 packedTime) {
-    u32 time = line.letters[0] == 'F'
-                   ? (u32)(packedTime >> 11) << 24 | (u32)(packedTime >> 5 & 63) << 16 | (u32)(packedTime & 31) << 9
-                   : DosGetTime();
+    u32 time = (u32)(packedTime >> 11) << 24 | (u32)(packedTime >> 5 & 63) << 16 | (u32)(packedTime & 31) << 9;
     return BuildDateTimeAt((u32)date.year << 16 | date.month << 8 | date.day, code, time);
 }

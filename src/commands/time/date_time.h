@@ -15,8 +15,8 @@ struct CalendarDate {
 // Builds the components that code selects, in the country's order, into
 // the result string (E form) or as one number (plain form), and returns
 // the exit code.  The prefix text is the quoted argument when there is one.
-// The time components come from the system clock, or, when the command
-// letter is F, from packedTime (DOS directory format).
+// The time components come from packedTime (DOS directory format): the
+// builder for F and a file's date.
 u16 BuildDateTime(CalendarDate date, u16 code, u16 packedTime);
 
 // The same with the date and the time as DOS functions 2Ah and 2Ch report

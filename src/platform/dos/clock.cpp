@@ -3,12 +3,11 @@
 #include "platform/platform.h"
 
 u32 DosGetDate(u8* dayOfWeek) {
-    Regs& r = Dos(0x2A00);
-    *dayOfWeek = Low(r.ax);
-    return (u32)r.cx << 16 | r.dx;
+    *dayOfWeek = Low(Dos(0x2A00));
+    return CxDx();
 }
 
 u16 DosCountryInfo(u8* buffer) {
-    Regs& r = Dos(0x3800, Near(buffer));  // BX goes in as 0
-    return (r.flags & CarryFlag) ? 0 : r.bx;
+    Dos(0x3800, Near(buffer));  // BX goes in as 0
+    return (regs.flags & CarryFlag) ? 0 : regs.bx;
 }

@@ -46,11 +46,9 @@ dos_exec:
 	pushal
 	movw	%ax, %bp		# the path
 	movw	%dx, %bx		# the parameter block
-	movw	$__bss_end + 15, %ax	# the scratch behind it (the help's) serves no run of X
-	shrw	$4, %ax
-	addw	$0x80, %ax		# paragraphs kept: the image and 2 KB
-	movw	%ax, %di
-	shlw	$4, %di			# their end, the stack's new top
+	movw	$__exec_stack_top, %di	# the end of what is kept, the stack's new top
+	movw	%di, %ax
+	shrw	$4, %ax			# paragraphs kept: the image and 2 KB
 	movw	%sp, %si
 	cmpw	%di, %si
 	jbe	1f			# the stack lies there already
@@ -66,12 +64,12 @@ dos_exec:
 	int	$0x21
 	popw	%bx
 	movw	%sp, %cs:saved_sp
-	movw	%ss, %cs:saved_ss
 	movw	%bp, %dx
 	movw	$0x4B00, %ax
 	int	$0x21
+	movw	%cs, %bx		# SS names RUK's segment, as CS does
 	cli
-	movw	%cs:saved_ss, %ss
+	movw	%bx, %ss
 	movw	%cs:saved_sp, %sp
 	sti
 	pushw	%cs
@@ -81,12 +79,10 @@ dos_exec:
 	cld
 	jc	2f
 	xorw	%ax, %ax
-2:	movw	%ax, 28(%esp)
-	movw	$0, 30(%esp)
+2:	movzwl	%ax, %eax
+	movl	%eax, 28(%esp)		# EAX as popal restores it
 	popal
 	retl
 saved_sp:
-	.word	0
-saved_ss:
 	.word	0
 	.size	dos_exec, . - dos_exec

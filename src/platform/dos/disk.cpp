@@ -4,110 +4,109 @@
 
 extern "C" u16 dos_exec(const char* path, const void* block);
 
-// For the services that pass more than Raise carries: a pointer in SI or
-// DI, or a buffer in ES.
-static Regs r;
-
-static Regs& Dos21() {
-    Interrupt(0x21, &r);
-    return r;
+u8 DosCurrentDrive() { return Low(Dos(0x1900)); }
+u8 DosBootDrive() {
+    Dos(0x3305);
+    return Low(regs.dx);
 }
 
-u8 DosCurrentDrive() { return Low(Dos(0x1900).ax); }
-u8 DosBootDrive() { return Low(Dos(0x3305).dx); }
-
 u16 DosGetAttributes(const char* name, u16* attributes) {
-    Regs& r = Dos(0x4300, Near(name));
-    *attributes = r.cx;
-    return DosError(r);
+    Dos(0x4300, Near(name));
+    *attributes = regs.cx;
+    return DosError();
 }
 
 u32 DosFileDateTime(u16 handle) {
-    Regs& r = Raise(0x21, 0x5700, handle);
-    return (u32)r.dx << 16 | r.cx;
+    Dos(0x5700, 0, handle);
+    return DxCx();
 }
 
 u16 DosTruename(const char* name, u8* path) {
-    InitRegs(&r);
-    r.ax = 0x6000;
-    r.si = Near(name);
-    r.di = Near(path);
-    return DosError(Dos21());
+    DosSiDi(0x6000, Near(name), Near(path));
+    return DosError();
 }
 
 u16 DosCurrentDirectory(u8 drive, u8* text) {
-    InitRegs(&r);
-    r.ax = 0x4700;
-    r.dx = drive;
-    r.si = Near(text);
-    return DosError(Dos21());
+    InitRegs();
+    regs.ax = 0x4700;
+    regs.dx = drive;
+    regs.si = Near(text);
+    Dos21();
+    return DosError();
 }
 
 void DosDiskFree(u8 drive, DiskFigures* figures) {
-    Regs& r = Raise(0x21, 0x3600, 0, 0, drive);
-    *figures = DiskFigures{r.ax, r.bx, r.cx, r.dx};
+    Dos(0x3600, drive);
+    *figures = DiskFigures{regs.ax, regs.bx, regs.cx, regs.dx};
 }
 
 u16 DosAllocate(u16 paragraphs, u16* segment) {
-    Raise(0x21, 0x4A00, 0x1000);  // keep only the 64 KB segment (ES is RUK's)
-    Regs& r = Raise(0x21, 0x4800, paragraphs);
-    *segment = r.ax;
-    return DosError(r);
+    Dos(0x4A00, 0, 0x1000);  // keep only the 64 KB segment (ES is RUK's)
+    *segment = Dos(0x4800, 0, paragraphs);
+    return DosError();
 }
 
 // The diskette BIOS: cylinder 0, head 0 of the drive in DL, the buffer at
-// segment:0.
-static u8 Diskette(u16 ax, u8 drive, u16 cx, u16 segment) {
-    InitRegs(&r);
-    r.ax = ax;
-    r.cx = cx;
-    r.dx = drive;
-    r.es = segment;
-    Interrupt(0x13, &r);
-    return (r.flags & CarryFlag) ? High(r.ax) : 0;
+// segment:0, both as the last call named them.
+static u8 floppyDrive;
+static u16 floppyBuffer;
+
+static u8 Diskette(u16 ax, u16 cx) {
+    InitRegs();
+    regs.ax = ax;
+    regs.cx = cx;
+    regs.dx = floppyDrive;
+    regs.es = floppyBuffer;
+    intcall(0x13);
+    return (regs.flags & CarryFlag) ? High(regs.ax) : 0;
 }
 
 u8 DisketteVerify(u8 drive, u16 segment) {
-    Diskette(0x0000, drive, 0, segment);
-    return Diskette(0x0401, drive, 0x0001, segment);
+    floppyDrive = drive;
+    floppyBuffer = segment;
+    Diskette(0x0000, 0);
+    return Diskette(0x0401, 0x0001);
 }
-u8 DisketteWriteTest(u8 drive, u16 segment) { return Diskette(0x0301, drive, 0x0000, segment); }
+u8 DisketteWriteTest(u8 drive, u16 segment) {
+    floppyDrive = drive;
+    floppyBuffer = segment;
+    return Diskette(0x0301, 0x0000);
+}
 
 u8 DosFindFirstFcb(const void* fcb, void* area) {
     Dos(0x1A00, Near(area));
-    return Low(Dos(0x1100, Near(fcb)).ax);
+    return Low(Dos(0x1100, Near(fcb)));
 }
 
-u16 DosMediaId(u8 drive, void* record) { return DosError(Raise(0x21, 0x440D, drive, 0x0866, Near(record))); }
+u16 DosMediaId(u8 drive, void* record) {
+    Raise(0x21, 0x440D, drive, 0x0866, Near(record));
+    return DosError();
+}
 
 u16 DosRemote(u8 drive, u16* attributes) {
-    Regs& r = Raise(0x21, 0x4409, drive);
-    *attributes = r.dx;
-    return DosError(r);
+    Dos(0x4409, 0, drive);
+    *attributes = regs.dx;
+    return DosError();
 }
 
 u8* DosParseFcb(u8* text, u8* fcb) {
-    InitRegs(&r);
-    r.ax = 0x2901;
-    r.si = Near(text);
-    r.di = Near(fcb);
-    return (u8*)(u32)Dos21().si;
+    DosSiDi(0x2901, Near(text), Near(fcb));
+    return (u8*)(u32)regs.si;
 }
 
 u16 DosExec(const char* path, const void* block) { return dos_exec(path, block); }
 
-u16 DosChildReturn() { return Dos(0x4D00).ax; }
+u16 DosChildReturn() { return Dos(0x4D00); }
 
 u16 DosReadFar(u16 handle, u16 segment, u16 offset, u16 count, u16* read) {
-    InitRegs(&r);
-    r.ax = 0x3F00;
-    r.bx = handle;
-    r.cx = count;
-    r.dx = offset;
-    r.ds = segment;
-    Dos21();
-    *read = r.ax;
-    return DosError(r);
+    InitRegs();
+    regs.ax = 0x3F00;
+    regs.bx = handle;
+    regs.cx = count;
+    regs.dx = offset;
+    regs.ds = segment;
+    *read = Dos21();
+    return DosError();
 }
 
-bool DosInputReady() { return Low(Raise(0x21, 0x4406, 0).ax) != 0; }
+bool DosInputReady() { return Low(Dos(0x4406)) != 0; }  // BX = 0: standard input

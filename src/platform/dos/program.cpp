@@ -16,23 +16,13 @@ u16 OwnSegment() {
     return s;
 }
 
-void InitRegs(Regs* r) {
-    u16 s = OwnSegment();
-    *r = Regs{0, 0, 0, 0, 0, 0, 0, s, s, 0};
-}
-
 void Terminate(u8 exitCode) {
-    Regs r;
-    InitRegs(&r);
-    r.ax = (u16)(0x4C00 | exitCode);
-    Interrupt(0x21, &r);
+    Dos((u16)(0x4C00 | exitCode));
     __builtin_unreachable();
 }
 
 void TerminateOldDos() {
-    Regs r;
-    InitRegs(&r);
-    Interrupt(0x20, &r);
+    Raise(0x20, 0);
     __builtin_unreachable();
 }
 
@@ -70,20 +60,19 @@ void FarMoveDown(u16 segment, u16 to, u16 from, u16 count) {
                  : "+D"(di), "+S"(si), "+c"(cx) : "r"(segment) : "memory");
 }
 
-// With string instructions: one each for a whole scan or comparison.
+// With string instructions: one each for a whole scan or comparison.  A
+// count of 0 runs none: FarFind returns offset, FarEqual true.
 u16 FarFind(u16 segment, u16 offset, u16 count, u8 value) {
-    if (count == 0) return offset;
     u32 di = offset, cx = count;
-    asm volatile("pushw %%es\n\tmovw %w3, %%es\n\trepne scasb\n\tjne 1f\n\tdecl %%edi\n1:\tpopw %%es"
+    asm volatile("pushw %%es\n\tmovw %w3, %%es\n\tjcxz 1f\n\trepne scasb\n\tjne 1f\n\tdecl %%edi\n1:\tpopw %%es"
                  : "+D"(di), "+c"(cx) : "a"(value), "r"(segment) : "memory", "cc");
     return (u16)di;
 }
 
 bool FarEqual(u16 segment, u16 offset, const void* near, u16 count) {
-    if (count == 0) return true;
     u32 di = offset, si = (u32)near, cx = count;
     bool equal;
-    asm volatile("pushw %%es\n\tmovw %w4, %%es\n\trepe cmpsb\n\tsete %3\n\tpopw %%es"
+    asm volatile("pushw %%es\n\tmovw %w4, %%es\n\tcmpw %%cx, %%cx\n\trepe cmpsb\n\tsete %3\n\tpopw %%es"
                  : "+D"(di), "+S"(si), "+c"(cx), "=q"(equal) : "r"(segment) : "memory", "cc");
     return equal;
 }
@@ -96,7 +85,12 @@ u8 PortIn(u16 port) {
 
 void PortOut(u16 port, u8 value) { asm volatile("outb %0, %1" : : "a"(value), "Nd"(port)); }
 
-u32 BiosTicks() { return (u32)PeekWord(0x40, 0x6E) << 16 | PeekWord(0x40, 0x6C); }
+// In one read, which the timer interrupt cannot split.
+u32 BiosTicks() {
+    u32 v;
+    asm volatile("movw %1, %%fs\n\tmovl %%fs:0x6C, %0" : "=r"(v) : "r"((u16)0x40));
+    return v;
+}
 
 // The compiler may call these for copies and fills of records.
 extern "C" void* memcpy(void* to, const void* from, unsigned n) {

@@ -15,5 +15,10 @@ SECTIONS
 	/DISCARD/ : { *(.comment) *(.note*) *(.eh_frame*) }
 }
 
+/* The end of what RUK keeps of its memory while X runs a child: the image
+   up to its zeroed data (the scratch behind it, the help's, serves no run
+   of X) in whole paragraphs, and 2 KB for the stack. */
+__exec_stack_top = ((__bss_end + 15) & ~15) + 0x800;
+
 ASSERT(__init_array_end == __init_array_start, "no static constructors: nothing runs them")
 ASSERT(__image_end <= 0xC000, "RUK must leave room for its stack in its segment")

@@ -3,7 +3,7 @@
 #include "platform/dos/intcall.h"
 #include "platform/platform.h"
 
-__attribute__((noinline)) static u16 BiosAnswer(u8 vector) { return Raise(vector, 0).ax; }
+__attribute__((noinline)) static u16 BiosAnswer(u8 vector) { return Raise(vector, 0); }
 
 u16 BiosMemorySize() { return BiosAnswer(0x12); }
 u16 EquipmentList() { return BiosAnswer(0x11); }
@@ -24,29 +24,28 @@ u16 CmosExtendedMemory() {
     return kilobytes;
 }
 
-u8 PrinterStatus(u8 function) { return High(Raise(0x17, Word(function, 0)).ax); }
+u8 PrinterStatus(u8 function) { return High(Raise(0x17, Word(function, 0))); }
 
 u16 DesqviewVersion() {
-    Regs& r = Raise(0x21, 0x2B01, 0, 0x4445, 0x5153);
-    return Low(r.ax) == 0xFF ? 0 : Word(Low(r.bx), High(r.bx));
+    u8 al = Low(Raise(0x21, 0x2B01, 0, 0x4445, 0x5153));
+    return al == 0xFF ? 0 : Word(Low(regs.bx), High(regs.bx));
 }
 
 u16 FourDosVersion() {
-    Regs& r = Raise(0x2F, 0xD44D);
-    return r.ax == 0x44DD ? r.bx : 0;
+    return Raise(0x2F, 0xD44D) == 0x44DD ? regs.bx : 0;
 }
 
-u8 WindowsModeCheck(u16 function) { return Low(Raise(0x2F, function).ax); }
+u8 WindowsModeCheck(u16 function) { return Low(Raise(0x2F, function)); }
 
 u16 WindowsBroadcast(u16 function) {
-    Regs r = {function, 0, 0, 1, 0, 0x0300, 0, 0, 0, 0};
-    Interrupt(0x2F, &r);  // the pointers it hands back are not ours to keep
-    return r.cx;
+    regs = Regs{function, 0, 0, 1, 0, 0x0300, 0, 0, 0, 0};
+    intcall(0x2F);  // the pointers it hands back are not ours to keep
+    return regs.cx;
 }
 
 u16 DosDirectInput(bool flushFirst) {
-    Regs& r = Dos(flushFirst ? 0x0C06 : 0x0600, 0x00FF);
-    return (r.flags & ZeroFlag) ? 0 : (u16)(0x100 | Low(r.ax));
+    u8 c = Low(Dos(flushFirst ? 0x0C06 : 0x0600, 0x00FF));
+    return (regs.flags & ZeroFlag) ? 0 : (u16)(0x100 | c);
 }
 
 // An 8086 shifts as often as it is told, so a count of 32 empties the byte;
