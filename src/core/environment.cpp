@@ -74,22 +74,6 @@ void LocateEnvironment() {
     env.used = pos;
 }
 
-u16 FindInBlock(u16 segment, u16 start, u16 count, u8 lead, const u8* tail, u16 tailLen,
-                bool backward, u16 limit, u16* after) {
-    for (u16 left = count; left != 0; left--) {
-        u16 p = backward ? (u16)(start - (count - left)) : (u16)(start + (count - left));
-        if (PeekByte(segment, p) != lead) continue;
-        if ((u32)p + 1 + tailLen > limit) continue;
-        u16 i = 0;
-        while (i < tailLen && PeekByte(segment, (u16)(p + 1 + i)) == tail[i]) i++;
-        if (i == tailLen) {
-            *after = (u16)(p + 1);
-            return left;
-        }
-    }
-    return 0;
-}
-
 // The zero that ends the string at pos.
 static u16 StringEnd(u16 pos) { return FarFind(env.segment, pos, (u16)(env.used - pos), 0); }
 

@@ -20,14 +20,6 @@ extern EnvironmentBlock env;
 
 void LocateEnvironment();
 
-// Searches count bytes from start (toward lower offsets when backward) for
-// the lead byte followed by the tail; tail bytes are compared toward higher
-// offsets and must lie below limit.  Returns 0 when there is no match, else
-// the bytes from the match to the end of the range in the search direction;
-// *after is the offset right after the matching lead byte.
-u16 FindInBlock(u16 segment, u16 start, u16 count, u8 lead, const u8* tail, u16 tailLen,
-                bool backward, u16 limit, u16* after);
-
 // The offset in env of the string that begins with name (its '='
 // included), or 0xFFFF when the block holds none.
 u16 FindVariable(const u8* name, u16 nameLen);

@@ -33,6 +33,9 @@ u16 ProbeFloppy(u8 drive);
 // drive A or B is probed first, and when that fails, the result is FFh, with
 // the failure code in hexadecimal as the result string.
 u8 ProbedDrive();
+// The drive that the second argument names by its first letter (0 = A), or
+// the current one when there is none or it is no letter.
+u8 DriveFromArgument();
 
 // The backslashes in a NUL-terminated path (high byte), and its length.
 u16 CountLevels(const u8* text);

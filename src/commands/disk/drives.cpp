@@ -38,9 +38,13 @@ u16 ProbeFloppy(u8 drive) {
     return status ? 0x100 | status : 0;
 }
 
-u8 ProbedDrive() {
+u8 DriveFromArgument() {
     u8 drive = (u8)((prefix[line.secondPos] & 0x5F) - 'A');
-    if (line.secondPos == 0 || drive >= 26) drive = DosCurrentDrive();
+    return line.secondPos == 0 || drive >= 26 ? DosCurrentDrive() : drive;
+}
+
+u8 ProbedDrive() {
+    u8 drive = DriveFromArgument();
     if (drive >= 2) return drive;
     u16 verdict = ProbeFloppy(drive);
     if (verdict == 0) return drive;
