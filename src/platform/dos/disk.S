@@ -4,14 +4,13 @@
 
 	.code16
 
-#   u32 DiskAbsoluteRead(u8 drive, u16 segment)    regparm(3): AL, DX
-# (its C++ name below).  Reads logical sector 0 of the drive (0 = A) into
-# segment:0.  Returns 0, or AX as the interrupt left it with bit 16 set
-# when the carry flag was set.
+#   u32 disk_absolute_read(u8 drive, u16 segment)    regparm(3): AL, DX
+# Reads logical sector 0 of the drive (0 = A) into segment:0.  Returns 0,
+# or AX as the interrupt left it with bit 16 set when the carry flag was set.
 	.section .text.abs_read, "ax", @progbits
-	.globl	_Z16DiskAbsoluteReadht
-	.type	_Z16DiskAbsoluteReadht, @function
-_Z16DiskAbsoluteReadht:
+	.globl	disk_absolute_read
+	.type	disk_absolute_read, @function
+disk_absolute_read:
 	pushal
 	pushw	%ds
 	movw	%dx, %ds
@@ -28,7 +27,7 @@ _Z16DiskAbsoluteReadht:
 	movw	%dx, 30(%esp)
 	popal
 	retl
-	.size	_Z16DiskAbsoluteReadht, . - _Z16DiskAbsoluteReadht
+	.size	disk_absolute_read, . - disk_absolute_read
 
 #   u16 dos_exec(const char* path, const void* block)    regparm(3): AX, DX
 # Runs the program (DOS function 4B00h) and returns 0 or the DOS error

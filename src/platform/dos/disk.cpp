@@ -3,6 +3,9 @@
 #include "platform/platform.h"
 
 extern "C" u16 dos_exec(const char* path, const void* block);
+extern "C" u32 disk_absolute_read(u8 drive, u16 segment);
+
+u32 DiskAbsoluteRead(u8 drive, u16 segment) { return disk_absolute_read(drive, segment); }
 
 u8 DosCurrentDrive() { return Low(Dos(0x1900)); }
 u8 DosBootDrive() {

@@ -17,19 +17,20 @@
 	.code16
 	.section .text.intcall, "ax", @progbits
 
-# The helpers of intcall.h that fill regs first (their C++ names below):
-#   void InitRegs()
-#   u16 Video(u16 ax)                                        AX
-#   u16 Video(u16 ax, u16 bx, u16 cx)                        AX, DX, CX
-#   u16 Raise(u8 vector, u16 ax, u16 bx, u16 cx, u16 dx)     AL, DX, CX, stack
-#   u16 Dos(u16 ax)                                          AX
-#   u16 Dos(u16 ax, u16 dx)                                  AX, DX
-#   u16 Dos(u16 ax, u16 dx, u16 bx)                          AX, DX, CX
-#   u16 Raise(u8 vector, u16 ax)                             AL, DX
-#   u16 Raise(u8 vector, u16 ax, u16 dx)                     AL, DX, CX
+# The entries that fill regs first, as intcall.h declares them, with the
+# registers their arguments come in:
+#   regs_clear()                                             -
+#   video_ax(ax)                                             AX
+#   video_ax_bx_cx(ax, bx, cx)                               AX, DX, CX
+#   raise_ax_bx_cx_dx(vector, ax, bx, cx, dx)                AL, DX, CX, stack
+#   dos_ax(ax)                                               AX
+#   dos_ax_dx(ax, dx)                                        AX, DX
+#   dos_ax_dx_bx(ax, dx, bx)                                 AX, DX, CX
+#   raise_ax(vector, ax)                                     AL, DX
+#   raise_ax_dx(vector, ax, dx)                              AL, DX, CX
 # and, for DOS with registers that these do not carry:
-#   u16 DosSiDi(u16 ax, u16 si, u16 di)                      AX, DX, CX
-#   u16 Dos21()                       interrupt 21h with regs as they stand
+#   dos_si_di(ax, si, di)                                    AX, DX, CX
+#   dos_regs()                        interrupt 21h with regs as they stand
 # Registers not given are 0, but DS and ES, which name RUK's segment.  The
 # last of them runs on into intcall.
 
@@ -51,93 +52,93 @@ clear:
 	popw	%ax
 	ret
 
-	.globl	_Z8InitRegsv
-	.type	_Z8InitRegsv, @function
-_Z8InitRegsv:
+	.globl	regs_clear
+	.type	regs_clear, @function
+regs_clear:
 	call	clear
 	retl
-	.size	_Z8InitRegsv, . - _Z8InitRegsv
+	.size	regs_clear, . - regs_clear
 
-	.globl	_Z7DosSiDittt
-	.type	_Z7DosSiDittt, @function
-_Z7DosSiDittt:
+	.globl	dos_si_di
+	.type	dos_si_di, @function
+dos_si_di:
 	call	clear
 	movw	%ax, regs		# AX
 	movw	%dx, regs + 8		# SI
 	movw	%cx, regs + 10		# DI
-	.size	_Z7DosSiDittt, . - _Z7DosSiDittt
-	.globl	_Z5Dos21v
-	.type	_Z5Dos21v, @function
-_Z5Dos21v:
+	.size	dos_si_di, . - dos_si_di
+	.globl	dos_regs
+	.type	dos_regs, @function
+dos_regs:
 	movb	$0x21, %al
 	jmp	intcall
-	.size	_Z5Dos21v, . - _Z5Dos21v
+	.size	dos_regs, . - dos_regs
 
-	.globl	_Z5Videot
-	.type	_Z5Videot, @function
-_Z5Videot:
+	.globl	video_ax
+	.type	video_ax, @function
+video_ax:
 	xorw	%dx, %dx
 	xorw	%cx, %cx
-	.size	_Z5Videot, . - _Z5Videot
-	.globl	_Z5Videottt
-	.type	_Z5Videottt, @function
-_Z5Videottt:
+	.size	video_ax, . - video_ax
+	.globl	video_ax_bx_cx
+	.type	video_ax_bx_cx, @function
+video_ax_bx_cx:
 	call	clear
 	movw	%ax, regs		# AX
 	movw	%dx, regs + 2		# BX
 	movw	%cx, regs + 4		# CX
 	movb	$0x10, %al
 	jmp	intcall
-	.size	_Z5Videottt, . - _Z5Videottt
+	.size	video_ax_bx_cx, . - video_ax_bx_cx
 
-	.globl	_Z3Dosttt
-	.type	_Z3Dosttt, @function
-_Z3Dosttt:
+	.globl	dos_ax_dx_bx
+	.type	dos_ax_dx_bx, @function
+dos_ax_dx_bx:
 	call	clear
 	movw	%cx, regs + 2		# BX
 	movw	%dx, %cx
 	movw	%ax, %dx
 	movb	$0x21, %al
 	jmp	1f
-	.size	_Z3Dosttt, . - _Z3Dosttt
+	.size	dos_ax_dx_bx, . - dos_ax_dx_bx
 
-	.globl	_Z5Raisehtttt
-	.type	_Z5Raisehtttt, @function
-_Z5Raisehtttt:
+	.globl	raise_ax_bx_cx_dx
+	.type	raise_ax_bx_cx_dx, @function
+raise_ax_bx_cx_dx:
 	call	clear
 	movw	%cx, regs + 2		# BX
 	movw	4(%esp), %cx		# behind the return address
 	movw	%cx, regs + 4		# CX
 	movw	8(%esp), %cx
 	jmp	1f
-	.size	_Z5Raisehtttt, . - _Z5Raisehtttt
+	.size	raise_ax_bx_cx_dx, . - raise_ax_bx_cx_dx
 
-	.globl	_Z3Dost
-	.type	_Z3Dost, @function
-_Z3Dost:
+	.globl	dos_ax
+	.type	dos_ax, @function
+dos_ax:
 	xorw	%dx, %dx
-	.size	_Z3Dost, . - _Z3Dost
-	.globl	_Z3Dostt
-	.type	_Z3Dostt, @function
-_Z3Dostt:
+	.size	dos_ax, . - dos_ax
+	.globl	dos_ax_dx
+	.type	dos_ax_dx, @function
+dos_ax_dx:
 	movw	%dx, %cx
 	movw	%ax, %dx
 	movb	$0x21, %al
-	jmp	_Z5Raisehtt
-	.size	_Z3Dostt, . - _Z3Dostt
+	jmp	raise_ax_dx
+	.size	dos_ax_dx, . - dos_ax_dx
 
-	.globl	_Z5Raiseht
-	.type	_Z5Raiseht, @function
-_Z5Raiseht:
+	.globl	raise_ax
+	.type	raise_ax, @function
+raise_ax:
 	xorw	%cx, %cx
-	.size	_Z5Raiseht, . - _Z5Raiseht
-	.globl	_Z5Raisehtt
-	.type	_Z5Raisehtt, @function
-_Z5Raisehtt:
+	.size	raise_ax, . - raise_ax
+	.globl	raise_ax_dx
+	.type	raise_ax_dx, @function
+raise_ax_dx:
 	call	clear
 1:	movw	%dx, regs		# AX
 	movw	%cx, regs + 6		# DX
-	.size	_Z5Raisehtt, . - _Z5Raisehtt
+	.size	raise_ax_dx, . - raise_ax_dx
 
 	.globl	intcall
 	.type	intcall, @function
