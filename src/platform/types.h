@@ -20,6 +20,15 @@ static_assert(sizeof(u16) == 2 && sizeof(u32) == 4, "integer widths");
 #define NOT_ZEROED
 #endif
 
+// A switch compiled as compares: smaller than a jump table when the cases
+// are few and far apart. Only the DOS program counts bytes (and only g++
+// knows the attribute).
+#ifdef RUK_DOS
+#define NO_JUMP_TABLES __attribute__((optimize("no-jump-tables")))
+#else
+#define NO_JUMP_TABLES
+#endif
+
 inline u8 Low(u16 w) { return (u8)w; }
 inline u8 High(u16 w) { return (u8)(w >> 8); }
 inline u16 Word(u8 high, u8 low) { return (u16)(high << 8 | low); }
