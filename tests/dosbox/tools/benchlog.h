@@ -1,22 +1,7 @@
-// What the benchmark tools share: one DOS call, and one line
-// "label=numbers" CR LF appended to BENCH.TXT, the label being the first
-// word of the command tail.
+// What the benchmark tools share: one line "label=numbers" CR LF appended
+// to BENCH.TXT, the label being the first word of the command tail.
 
-typedef unsigned char u8;
-typedef unsigned short u16;
-typedef unsigned long u32;
-
-static u16 Near(const void* p) { return (u16)(u32)p; }
-
-// One DOS call; returns the carry flag and leaves AX and BX in *ax, *bx.
-static bool Dos(u16* ax, u16* bx, u16 cx, u16 dx) {
-    bool carry;
-    u16 a = *ax, b = *bx;
-    asm volatile("int $0x21" : "+a"(a), "=@ccc"(carry), "+b"(b), "+c"(cx), "+d"(dx) : : "memory");
-    *ax = a;
-    *bx = b;
-    return carry;
-}
+#include "dos_tool.h"
 
 static char line[160];
 static u16 length;
@@ -53,21 +38,5 @@ static void PutLabel() {
 static bool AppendLine() {
     Put('\r');
     Put('\n');
-    static const char name[] = "BENCH.TXT";
-    u16 ax = 0x3D01, bx = 0;  // open for writing, else create
-    if (Dos(&ax, &bx, 0, Near(name))) {
-        ax = 0x3C00;
-        if (Dos(&ax, &bx, 0, Near(name))) return false;
-    }
-    u16 handle = ax;
-    ax = 0x4202;
-    bx = handle;
-    Dos(&ax, &bx, 0, 0);
-    ax = 0x4000;
-    bx = handle;
-    bool failed = Dos(&ax, &bx, length, Near(line)) || ax != length;
-    ax = 0x3E00;
-    bx = handle;
-    Dos(&ax, &bx, 0, 0);
-    return !failed;
+    return AppendToFile("BENCH.TXT", line, length);
 }

@@ -4,20 +4,7 @@
 // and extension of the two FCBs in its program prefix.  It ends with
 // return code 3.
 
-typedef unsigned char u8;
-typedef unsigned short u16;
-typedef unsigned long u32;
-
-static u16 Near(const void* p) { return (u16)(u32)p; }
-
-// One DOS call; returns the carry flag and leaves AX in *ax.
-static bool Dos(u16* ax, u16 bx, u16 cx, u16 dx) {
-    bool carry;
-    u16 a = *ax;
-    asm volatile("int $0x21" : "+a"(a), "=@ccc"(carry), "+b"(bx), "+c"(cx), "+d"(dx) : : "memory");
-    *ax = a;
-    return carry;
-}
+#include "dos_tool.h"
 
 static char text[400];
 static u16 length;
@@ -56,18 +43,5 @@ extern "C" int ToolMain() {
     PutFcb("fcb1=[", prefix + 0x5C);
     PutFcb("fcb2=[", prefix + 0x6C);
 
-    static const char name[] = "CHILD.TXT";
-    u16 ax = 0x3D01;  // open for writing, else create
-    if (Dos(&ax, 0, 0, Near(name))) {
-        ax = 0x3C00;
-        if (Dos(&ax, 0, 0, Near(name))) return 1;
-    }
-    u16 handle = ax;
-    ax = 0x4202;
-    Dos(&ax, handle, 0, 0);
-    ax = 0x4000;
-    Dos(&ax, handle, length, Near(text));
-    ax = 0x3E00;
-    Dos(&ax, handle, 0, 0);
-    return 3;
+    return AppendToFile("CHILD.TXT", text, length) ? 3 : 1;
 }

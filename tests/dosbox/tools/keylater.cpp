@@ -10,9 +10,7 @@
 // $3920 space bar, $4900 PgUp).  Up to 16 keys.  Exit code 1 (and nothing
 // resident) when the arguments are not such pairs.
 
-typedef unsigned char u8;
-typedef unsigned short u16;
-typedef unsigned long u32;
+#include "dos_tool.h"
 
 extern "C" {
 void key_tick();

@@ -11,20 +11,7 @@
 // The file is created when it does not exist.  Exit code 0, or 1 when the
 // file cannot be written.
 
-typedef unsigned char u8;
-typedef unsigned short u16;
-typedef unsigned long u32;
-
-static u16 Near(const void* p) { return (u16)(u32)p; }
-
-// One DOS call; returns the carry flag and leaves AX in *ax.
-static bool Dos(u16* ax, u16 bx, u16 cx, u16 dx) {
-    bool carry;
-    u16 a = *ax;
-    asm volatile("int $0x21" : "+a"(a), "=@ccc"(carry), "+b"(bx), "+c"(cx), "+d"(dx) : : "memory");
-    *ax = a;
-    return carry;
-}
+#include "dos_tool.h"
 
 // Copies count bytes from segment:offset into our own segment.
 static void FarCopy(void* to, u16 segment, u16 offset, u16 count) {
@@ -124,18 +111,5 @@ extern "C" int ToolMain() {
         length = lastRow == rows ? 0 : marks[lastRow];
     }
 
-    // Append to the file, creating it when it does not exist.
-    u16 ax = 0x3D01;  // open for writing
-    if (Dos(&ax, 0, 0, Near(name))) {
-        ax = 0x3C00;  // create, normal attribute
-        if (Dos(&ax, 0, 0, Near(name))) return 1;
-    }
-    u16 handle = ax;
-    ax = 0x4202;  // to the end
-    if (Dos(&ax, handle, 0, 0)) return 1;
-    ax = 0x4000;
-    if (Dos(&ax, handle, length, Near(text))) return 1;
-    ax = 0x3E00;
-    Dos(&ax, handle, 0, 0);
-    return 0;
+    return AppendToFile(name, text, length) ? 0 : 1;
 }
