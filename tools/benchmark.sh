@@ -53,7 +53,7 @@ com=$build/RUK.COM
 elf=$build/src/ruk_com.elf
 objects=$build/src/ruk_com.dir
 tools=$build/tests/dosbox/tools
-for file in "$com" "$elf" "$tools/MEMFREE.COM" "$tools/CLOCK.COM" "$tools/NOOP.COM"; do
+for file in "$com" "$elf" "$tools/MEMFREE.COM" "$tools/CLOCK.COM" "$tools/NOOP.COM" "$tools/SPIN.COM"; do
     [ -f "$file" ] || die "the build made no $file"
 done
 command -v dosbox >/dev/null || die "dosbox is not installed"
@@ -280,7 +280,8 @@ echo
 # after it the best counts.  Around each pair of clock readings the shell
 # writes a marker file, whose time on the host gives the wall time of the
 # same interval: the emulated clock does not see all of the host's work
-# (loading, the shell), so the two differ.
+# (loading, the shell), so the two differ.  Last, SPIN runs a known number
+# of instructions, which turns the times of a call into instructions.
 # ---------------------------------------------------------------------------
 
 scratch=$build/benchmark
@@ -288,7 +289,7 @@ rm -rf "$scratch"
 mkdir -p "$scratch/c" "$scratch/home" || die "cannot make $scratch"
 drive=$scratch/c
 cp "$com" "$drive/RUK.COM"
-cp "$tools/MEMFREE.COM" "$tools/CLOCK.COM" "$tools/NOOP.COM" "$drive/"
+cp "$tools/MEMFREE.COM" "$tools/CLOCK.COM" "$tools/NOOP.COM" "$tools/SPIN.COM" "$drive/"
 cp "$tools/NOOP.COM" "$drive/PADDED.COM"
 truncate -s "$file_size" "$drive/PADDED.COM"
 
@@ -313,6 +314,7 @@ done
                 "$p" "$p" "${program:0:1}" "$p" "$p"
         done
     done
+    printf 'CLOCK SA\r\nSPIN\r\nCLOCK SB\r\n'
     printf 'echo R=%%RUK%%>>BENCH.TXT\r\n'
 } >"$drive/BENCH.BAT"
 
@@ -411,6 +413,17 @@ if [ -n "${best[N]:-}" ] && [ -n "${best[R]:-}" ]; then
     wall_ratio=$(awk -v r="${best_wall[R]}" -v n="${best_wall[N]}" 'BEGIN { printf "%.2f", (n > 0 ? r / n : 0) }')
     ratio_verdict=$(awk -v r="${best[R]}" -v n="${best[N]}" 'BEGIN { v = (n > 0 && r <= 1.2 * n) ? "target met" : "target missed"; print v }')
     echo "   RUK against NOOP by the DOS clock: ratio $ratio (by wall time $wall_ratio); target at most 1.20: $ratio_verdict"
+    read -r spin _ <<<"$(interval S)"
+    if [ -n "${spin:-}" ]; then
+        awk -v s="$spin" -v r="${best[R]}" -v n="${best[N]}" -v runs="$runs" 'BEGIN {
+            rate = 16 * 65536 / s                       # instructions a millisecond
+            noop = n / runs * rate; ruk = (r - n) / runs * rate
+            printf "   in instructions (SPIN ran %d in %.2f ms: %.0f a millisecond):\n", 16 * 65536, s, rate
+            printf "   %-38s %7.0f\n", "a call of NOOP (loading and ending)", noop
+            printf "   %-38s %7.0f\n", "the work of RUK in a call", ruk
+            printf "   %-38s %7.0f\n", "what a ratio of 1.20 leaves for it", 0.2 * noop
+        }'
+    fi
 else
     echo "   not measured: BENCH.TXT lacks clock readings (see $scratch)"
 fi

@@ -58,57 +58,53 @@ static u16 PrimaryPrefix() {
 
 EnvironmentBlock env;
 
-void LocateEnvironment() {
+// True when the string from pos to its zero at end begins with name.
+static bool Begins(u16 pos, u16 end, const u8* name, u16 nameLen) {
+    return end - pos >= nameLen && FarEqual(env.segment, pos, name, nameLen);
+}
+
+u16 LocateVariable(const u8* name, u16 nameLen, bool seekTrace) {
     u16 owner = Local(MasterEnv) ? PrimaryPrefix() : ParentPrefix();
     if (owner == 0) OutOfEnvironment();
     u16 segment = env.segment = PeekWord(owner, 0x2C);
     u16 capacity = env.capacity = (u16)(PeekWord((u16)(segment - 1), 3) << 4);
-    // Walk the strings to the empty one that ends them.  A block with no
-    // strings has its final zero at offset 0.
+    // One walk over the strings to the empty one that ends them.  A block
+    // with no strings has its final zero at offset 0.
+    u16 found = 0xFFFF;
     u16 pos = 0;
     for (;;) {
         if (pos >= capacity) OutOfEnvironment();
         if (PeekByte(segment, pos) == 0) break;
-        pos = (u16)(FarFind(segment, pos, (u16)(capacity - pos), 0) + 1);
+        u16 end = FarFind(segment, pos, (u16)(capacity - pos), 0);
+        if (found == 0xFFFF && Begins(pos, end, name, nameLen)) found = pos;
+        if (seekTrace && Begins(pos, end, traceName, sizeof traceName)) {
+            // The first RUK?= string counts.  Its value's first byte lies
+            // before the string's zero, itself before the final zero, so
+            // reading two bytes stays inside the block.
+            u16 value = (u16)(pos + sizeof traceName);
+            if (FoldKey(PeekByte(segment, value)) == 'O' && FoldKey(PeekByte(segment, (u16)(value + 1))) == 'N')
+                traceFlag = 1;
+            seekTrace = false;
+        }
+        pos = (u16)(end + 1);
     }
     env.used = pos;
-}
-
-// The zero that ends the string at pos.
-static u16 StringEnd(u16 pos) { return FarFind(env.segment, pos, (u16)(env.used - pos), 0); }
-
-u16 FindVariable(const u8* name, u16 nameLen) {
-    // A name holds no zero byte, so a comparison that reaches the end of a
-    // shorter string fails there.
-    for (u16 pos = 0; pos < env.used; pos = (u16)(StringEnd(pos) + 1))
-        if (nameLen <= env.used - pos && FarEqual(env.segment, pos, name, nameLen)) return pos;
-    return 0xFFFF;
+    return found;
 }
 
 // Removes the string at offset at: the strings behind it move down and a
 // new final zero follows them.
 static void RemoveString(u16 at) {
-    u16 end = StringEnd(at);
+    u16 end = FarFind(env.segment, at, (u16)(env.used - at), 0);
     u16 moved = (u16)(env.used - end - 1);
     FarMoveDown(env.segment, at, (u16)(end + 1), moved);
     env.used = (u16)(at + moved);
     PokeByte(env.segment, env.used, 0);
 }
 
-static bool TraceRequested() {
-    u16 at = FindVariable(traceName, sizeof traceName);
-    if (at == 0xFFFF) return false;
-    u16 value = (u16)(at + sizeof traceName);
-    // The value's bytes lie before the string's zero, itself before the
-    // final zero, so reading two of them stays inside the used part.
-    return FoldKey(PeekByte(env.segment, value)) == 'O' && FoldKey(PeekByte(env.segment, (u16)(value + 1))) == 'N';
-}
-
 u16 StoreVariable(StoreMode mode) {
-    LocateEnvironment();
+    u16 at = LocateVariable(line.name, line.nameLen, mode == CommandStore);
     u16 segment = env.segment;
-    if (mode == CommandStore && TraceRequested()) traceFlag = 1;
-    u16 at = FindVariable(line.name, line.nameLen);
     if (mode == CounterCheck) {
         if (at == 0xFFFF) return 0;
         u16 counter = (u16)(at + line.nameLen);

@@ -15,14 +15,14 @@ enum StoreMode : u8 { CounterCheck, PlainStore, CommandStore };
 
 extern u8 traceFlag;
 
-// The receiving block, as LocateEnvironment found it last.
+// The receiving block, as LocateVariable found it last.
 extern EnvironmentBlock env;
 
-void LocateEnvironment();
-
-// The offset in env of the string that begins with name (its '='
-// included), or 0xFFFF when the block holds none.
-u16 FindVariable(const u8* name, u16 nameLen);
+// Finds the receiving block and walks it once: the offset of the first
+// string that begins with name (its '=' included), or 0xFFFF when none
+// does.  With seekTrace, a first RUK?= string whose value begins with ON
+// sets traceFlag.
+u16 LocateVariable(const u8* name, u16 nameLen, bool seekTrace);
 
 u16 StoreVariable(StoreMode mode);
 u16 EnvironmentSpace();  // the E command

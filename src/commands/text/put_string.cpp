@@ -12,9 +12,8 @@
 static void CopyVariable() {
     const u8* key = prefix + line.quotedPos + 1;
     prefix[line.quotedPos + line.quotedLen] = '=';
-    LocateEnvironment();
+    u16 at = LocateVariable(key, line.quotedLen, false);
     line.sw.local &= (u8)~MasterEnv;  // the result goes to the parent
-    u16 at = FindVariable(key, line.quotedLen);
     if (at == 0xFFFF) return;
     u16 value = (u16)(at + line.quotedLen);
     CopyFarToResult(env.segment, value, (u8)(FarFind(env.segment, value, 255, 0) - value));

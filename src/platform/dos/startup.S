@@ -31,10 +31,9 @@ _start:
 
 	movzwl	%sp, %esp		# compiled code addresses the stack by ESP
 	movw	$__bss_start, %di
-	movw	$__bss_end, %cx
-	subw	%di, %cx
-	xorb	%al, %al
-	rep	stosb
+	movw	$__bss_dwords, %cx
+	xorl	%eax, %eax
+	rep	stosl
 	calll	RukMain			# ends the process itself
 
 old_processor:
