@@ -272,12 +272,13 @@ echo
 # microsecond) around each generated batch file of $runs calls: no loop,
 # since DOSBox's shell has no FOR and GOTO would cost time of its own.
 # Three programs run the same line: NOOP (it only ends), NOOP padded to
-# RUK's size (what loading those bytes costs) and RUK.  DOSBox's
-# cycles=max raises the emulated speed only while programs keep the
-# processor busy, and lowers it again over runs that leave it idle, so
-# each program's rounds come in one block, after three seconds of busy
-# warm-up (CLOCK /W) and a first round that is not counted; of the rounds
-# after it the best counts.  Around each pair of clock readings the shell
+# RUK's size (what loading those bytes costs) and RUK.  The session runs
+# the emulated processor at a fixed speed, so that the DOS clock counts
+# the instructions a call runs: under the tests' cycles=max, DOSBox raises
+# and lowers the speed with the host's load, and the same work takes more
+# or less emulated time from one round to the next.  Each program's rounds
+# come in one block; the first is not counted, and of the rounds after it
+# the best counts.  Around each pair of clock readings the shell
 # writes a marker file, whose time on the host gives the wall time of the
 # same interval: the emulated clock does not see all of the host's work
 # (loading, the shell), so the two differ.  Last, SPIN runs a known number
@@ -307,7 +308,6 @@ done
     printf 'echo X=%%RUK%%>>BENCH.TXT\r\n'
     printf 'CLOCK /R\r\n'
     for program in $programs; do
-        printf 'CLOCK /W\r\n'
         for ((round = 0; round <= rounds; round++)); do
             p=${program:0:1}$round
             printf 'echo x>W%sA.TXT\r\nCLOCK %sA\r\ncall %sS.BAT\r\nCLOCK %sB\r\necho x>W%sB.TXT\r\n' \
@@ -320,8 +320,10 @@ done
 
 sed -n '/^cat >"$scratch\/dosbox.conf"/,/^EOF$/p' "$root/tests/dosbox/run-case.sh" | sed '1d;$d' >"$scratch/dosbox.conf"
 grep -q '^cycles=max' "$scratch/dosbox.conf" || die "no DOSBox configuration found in tests/dosbox/run-case.sh"
+speed=50000  # instructions an emulated millisecond
+sed -i "s/^cycles=max\$/cycles=fixed $speed/" "$scratch/dosbox.conf"
 
-echo "== 2. and 3. DOSBox ($(dosbox -version 2>/dev/null | grep -o 'version [0-9.a-z-]*' | head -n 1 || echo dosbox), cycles=max, one session)"
+echo "== 2. and 3. DOSBox ($(dosbox -version 2>/dev/null | grep -o 'version [0-9.a-z-]*' | head -n 1 || echo dosbox), cycles=fixed $speed, one session)"
 (
     cd "$scratch" &&
         HOME=$scratch/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \

@@ -8,9 +8,6 @@
 //                and the counter runs down once per tick (the BIOS's
 //                mode 3 runs it down twice), so that it tells how much of
 //                the tick has passed.  Run it once, before the readings.
-//   CLOCK /W     keeps the processor busy for three seconds: DOSBox's
-//                cycles=max raises the emulated speed only while programs
-//                keep it busy, so the timings come after this warm-up.
 //   CLOCK label  appends "label=ticks count" to BENCH.TXT: the tick count
 //                and channel 0's counter (65536 down to 1), read together.
 //
@@ -45,20 +42,13 @@ extern "C" int ToolMain() {
         asm volatile("sti");
         return 0;
     }
-    u32 ticks;
-    if (n == 2 && word[0] == '/' && (word[1] | 0x20) == 'w') {
-        u32 start = BiosTicks();
-        do ticks = BiosTicks();
-        while (ticks - start < 55 && ticks >= start);  // and not past midnight
-        return 0;
-    }
     u16 count;
     u8 pending;
     asm volatile("cli");
     Out(0x43, 0x00);  // latch channel 0
     count = In(0x40);
     count |= (u16)(In(0x40) << 8);
-    ticks = BiosTicks();
+    u32 ticks = BiosTicks();
     Out(0x20, 0x0A);  // the interrupt controller's request register
     pending = In(0x20) & 1;
     asm volatile("sti");
