@@ -91,6 +91,8 @@ TEST(Environment, TraceVariable) {
         {{"r$$=1", "RUK?=On"}, true},   {{"RUK?=OFF", "r$$=1"}, false},
         {{"RUK?=O", "r$$=1"}, false},   {{"RUK?=", "r$$=1"}, false},
         {{"XRUK?=ON", "r$$=1"}, false},
+        {{"RUK=old", "r$$=1", "RUK?=ON"}, true},  // behind the variable itself
+        {{"RUK?=OFF", "RUK?=ON", "r$$=1"}, false},  // the first one counts
     };
     for (const auto& c : cases) {
         sim::Machine m(With(c.strings));
