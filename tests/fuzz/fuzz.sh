@@ -6,7 +6,8 @@
 #                                            fails on the first finding
 #   tests/fuzz/fuzz.sh --long SECONDS [JOBS] a long run in JOBS processes
 #                                            (default 2); prints executions,
-#                                            coverage and findings
+#                                            coverage, the command letters
+#                                            its corpus reaches and findings
 #   tests/fuzz/fuzz.sh FILE...               runs saved inputs again
 #
 # Findings are written to build-fuzz/findings/.
@@ -44,13 +45,27 @@ case "${1:-}" in
     runs=$(grep -h "stat::number_of_executed_units" "$work"/fuzz-*.log | awk '{s += $2} END {print s + 0}')
     cov=$(grep -ho "cov: [0-9]*" "$work"/fuzz-*.log | awk '{if ($2 > m) m = $2} END {print m + 0}')
     found=$(ls "$findings" | grep -c -E '^(crash|leak|timeout|oom)-' || true)
+    # The command letter of each input in the corpus: the first character
+    # of its command tail, which the input's fifth byte (a length) starts.
+    set=$(sed -n 's/.*commandLetters\[\] = "\(.*\)";.*/\1/p' src/core/command_table.cpp)
+    letters=$(for f in "$work"/corpus/*; do echo $(od -An -tu1 -v -j3 -N128 "$f" 2>/dev/null); done |
+        awk -v set="$set" '{
+            n = $1 % 127
+            for (i = 2; i <= n + 1 && i <= NF; i++) if ($i != 32 && $i != 9) {
+                c = $i >= 97 && $i <= 122 ? $i - 32 : $i
+                ch = sprintf("%c", c)
+                if (index(set, ch) && !(ch in seen)) { seen[ch] = 1; out = out ch }
+                break
+            }
+        } END { print out }')
     echo "executions: $runs"
     echo "coverage: $cov edges"
+    echo "command letters in the corpus: ${#letters} of ${#set} ($letters)"
     echo "findings: $found (in $findings)"
     [ "$found" -eq 0 ]
     ;;
 "" | -h | --help)
-    sed -n '2,12p' "$0"
+    sed -n '2,13p' "$0"
     ;;
 *)
     "$fuzzer" "${options[@]}" "$@"
