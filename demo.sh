@@ -9,7 +9,7 @@ cmake --build build -j"$(nproc 2>/dev/null || echo 2)" --target ruk_com scrdump_
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/c" "$work/home"
-cp build/RUK.COM build/tests/dosbox/tools/SCRDUMP.COM tools/demo/DEMO.BAT "$work/c/"
+cp build/RUK.COM build/tests/dos/tools/SCRDUMP.COM tools/demo/DEMO.BAT "$work/c/"
 cat > "$work/dosbox.conf" <<'CONF'
 [cpu]
 cycles=max

@@ -12,7 +12,7 @@
 # is reported, not an error: the script fails only when it cannot measure.
 # It builds what it needs first (tools/install-deps.sh, then cmake); the
 # DOS tools it runs (MEMFREE, CLOCK, NOOP) are built with the DOSBox
-# tests' tools in tests/dosbox/tools.
+# tests' tools in tests/dos/tools.
 #
 #   tools/benchmark.sh [BUILD-FOLDER]      (default: build in the checkout)
 #
@@ -52,7 +52,7 @@ fi
 com=$build/RUK.COM
 elf=$build/src/ruk_com.elf
 objects=$build/src/ruk_com.dir
-tools=$build/tests/dosbox/tools
+tools=$build/tests/dos/tools
 for file in "$com" "$elf" "$tools/MEMFREE.COM" "$tools/CLOCK.COM" "$tools/NOOP.COM" "$tools/SPIN.COM"; do
     [ -f "$file" ] || die "the build made no $file"
 done
@@ -318,8 +318,8 @@ done
     printf 'echo R=%%RUK%%>>BENCH.TXT\r\n'
 } >"$drive/BENCH.BAT"
 
-sed -n '/^cat >"$scratch\/dosbox.conf"/,/^EOF$/p' "$root/tests/dosbox/run-case.sh" | sed '1d;$d' >"$scratch/dosbox.conf"
-grep -q '^cycles=max' "$scratch/dosbox.conf" || die "no DOSBox configuration found in tests/dosbox/run-case.sh"
+sed -n '/^cat >"$scratch\/dosbox.conf"/,/^EOF$/p' "$root/tests/dos/run-case.sh" | sed '1d;$d' >"$scratch/dosbox.conf"
+grep -q '^cycles=max' "$scratch/dosbox.conf" || die "no DOSBox configuration found in tests/dos/run-case.sh"
 speed=50000  # instructions an emulated millisecond
 sed -i "s/^cycles=max\$/cycles=fixed $speed/" "$scratch/dosbox.conf"
 
