@@ -3,15 +3,27 @@
 
 find_program(DOS_CXX NAMES g++ REQUIRED)
 find_program(DOS_OBJCOPY NAMES objcopy REQUIRED)
+find_program(DOS_AS NAMES as REQUIRED)
+
+# The assembler that g++ runs for the DOS programs (-B): it makes the near
+# calls and returns of compiled code 16-bit after checking that they may
+# be, then runs the real one (tools/near16).  The check reads the call
+# frame information, hence -fasynchronous-unwind-tables; the assembler
+# drops it again, and it does not change the code.
+set(DOS_AS_DIR ${PROJECT_BINARY_DIR}/dos-as)
+add_executable(dos_as ${PROJECT_SOURCE_DIR}/tools/near16/near16.cpp)
+set_target_properties(dos_as PROPERTIES OUTPUT_NAME as RUNTIME_OUTPUT_DIRECTORY ${DOS_AS_DIR})
+target_compile_definitions(dos_as PRIVATE REAL_AS="${DOS_AS}")
 
 set(DOS_CXX_FLAGS
   -DRUK_DOS -m16 -march=i386 -mregparm=3 -Oz -std=c++17 -fomit-frame-pointer -mpreferred-stack-boundary=2
   -flto -ffat-lto-objects -malign-data=abi
   -ffreestanding -fno-exceptions -fno-rtti -nostdlib
-  -fno-pic -fno-asynchronous-unwind-tables -fno-threadsafe-statics
+  -fno-pic -fasynchronous-unwind-tables -fno-threadsafe-statics
   -fno-use-cxa-atexit -fno-stack-protector -fno-delete-null-pointer-checks
   -ffunction-sections -fdata-sections
-  -Wall -Wextra -Wno-array-bounds)
+  -Wall -Wextra -Wno-array-bounds
+  -B${DOS_AS_DIR}/)
 
 # add_dos_program(<target> OUTPUT <file.COM> LINKER_SCRIPT <script> SOURCES ...)
 function(add_dos_program target)
@@ -27,7 +39,7 @@ function(add_dos_program target)
       COMMAND ${CMAKE_COMMAND} -E make_directory "${folder}"
       COMMAND ${DOS_CXX} ${DOS_CXX_FLAGS} -I${PROJECT_SOURCE_DIR}/src
               -MD -MF "${object}.d" -c "${path}" -o "${object}"
-      DEPENDS "${path}"
+      DEPENDS "${path}" dos_as
       DEPFILE "${object}.d"
       COMMENT "DOS: ${name}"
       VERBATIM)
@@ -42,7 +54,7 @@ function(add_dos_program target)
             -Wl,-z,noexecstack -Wl,--no-warn-rwx-segments -Wl,--build-id=none -Wl,-Map=${map} -o "${elf}" ${objects}
     COMMAND ${DOS_OBJCOPY} -O binary -j .text -j .rodata -j .data "${elf}" "${DOS_OUTPUT}"
     COMMAND ${CMAKE_COMMAND} -DFILE=${DOS_OUTPUT} -P "${PROJECT_SOURCE_DIR}/cmake/PrintSize.cmake"
-    DEPENDS ${objects} "${script}"
+    DEPENDS ${objects} "${script}" dos_as
     COMMENT "Linking ${DOS_OUTPUT}"
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS "${DOS_OUTPUT}")

@@ -1,6 +1,7 @@
 # The two disk and program services that the glove box cannot carry:
 # interrupt 25h, which returns with the flags it was entered with still on
 # the stack, and EXEC, after which DOS 2 and 3 come back with SS:SP lost.
+# Both are entered by 16-bit near calls and return with a 16-bit RET.
 
 	.code16
 
@@ -26,7 +27,7 @@ disk_absolute_read:
 	movw	%ax, 28(%esp)		# EAX as popal restores it
 	movw	%dx, 30(%esp)
 	popal
-	retl
+	ret
 	.size	disk_absolute_read, . - disk_absolute_read
 
 #   u16 dos_exec(const char* path, const void* block)    regparm(3): AX, DX
@@ -81,7 +82,7 @@ dos_exec:
 2:	movzwl	%ax, %eax
 	movl	%eax, 28(%esp)		# EAX as popal restores it
 	popal
-	retl
+	ret
 saved_sp:
 	.word	0
 	.size	dos_exec, . - dos_exec

@@ -13,6 +13,11 @@
 # which returns with IRET.  An INT patched with the vector would be code that
 # writes into itself, which makes emulators such as DOSBox translate it
 # again on every call.
+#
+# Compiled code calls these entries, as all its functions, with 16-bit
+# near calls (the build's assembler, tools/near16), so each returns with a
+# 16-bit RET, and arguments on the stack lie 2 bytes above the stack
+# pointer, one double word each.
 
 	.code16
 	.section .text.intcall, "ax", @progbits
@@ -56,7 +61,7 @@ clear:
 	.type	regs_clear, @function
 regs_clear:
 	call	clear
-	retl
+	ret
 	.size	regs_clear, . - regs_clear
 
 	.globl	dos_si_di
@@ -107,9 +112,9 @@ dos_ax_dx_bx:
 raise_ax_bx_cx_dx:
 	call	clear
 	movw	%cx, regs + 2		# BX
-	movw	4(%esp), %cx		# behind the return address
+	movw	2(%esp), %cx		# behind the 2-byte return address
 	movw	%cx, regs + 4		# CX
-	movw	8(%esp), %cx
+	movw	6(%esp), %cx
 	jmp	1f
 	.size	raise_ax_bx_cx_dx, . - raise_ax_bx_cx_dx
 
@@ -187,7 +192,7 @@ intcall:
 	popw	%ds
 	popal
 	movzwl	regs, %eax
-	retl
+	ret
 	.size	intcall, . - intcall
 
 	.section .bss.intcall, "aw", @nobits

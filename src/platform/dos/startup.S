@@ -34,7 +34,7 @@ _start:
 	movw	$__bss_dwords, %cx
 	xorl	%eax, %eax
 	rep	stosl
-	calll	RukMain			# ends the process itself
+	call	RukMain			# ends the process itself
 
 old_processor:
 	movw	$old_processor_text, %dx

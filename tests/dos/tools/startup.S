@@ -13,6 +13,6 @@ _start:
 	subw	%di, %cx
 	xorb	%al, %al
 	rep	stosb
-	calll	ToolMain		# returns the exit code in AL
+	call	ToolMain		# returns the exit code in AL
 	movb	$0x4C, %ah
 	int	$0x21
