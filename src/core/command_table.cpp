@@ -4,41 +4,70 @@
 
 static u16 Help() { ShowHelp(); }
 
-// The letters in the table's order, and their handlers in the same order.
-static const char commandLetters[] = "BCSIVDMEKFP47AYNQLWHZUR#XT";
+// The handlers of the letters A to Z, in that order; the help screens for
+// the three letters that name no command.  #, 4 and 7 are looked up apart.
+#define RUK_BY_LETTER(X)                                                       \
+    X(AnsiModel)        /* A, AE ANSI driver and machine model */             \
+    X(BlankOrBreak)     /* B, BE blank screen; BR break flag */               \
+    X(ReadCharacter)    /* C, CE read one character */                        \
+    X(DosVersions)      /* D, DE DOS version; DV DESQview version */          \
+    X(EnvironmentSpace) /* E, EE environment space left */                    \
+    X(FileInformation)  /* F, FE file size or date; FP full path */           \
+    X(Help)             /* G */                                               \
+    X(DateAndTime)      /* H, HE date and time */                             \
+    X(ReadCharacter)    /* I, IE key waiting */                               \
+    X(Help)             /* J */                                               \
+    X(DiskSpace)        /* K, KE disk free space */                           \
+    X(VolumeLabel)      /* L, LE volume label */                              \
+    X(MemorySize)       /* M, ME memory */                                    \
+    X(AnswerYesNo)      /* N, NE yes or no */                                 \
+    X(Help)             /* O */                                               \
+    X(PrinterReady)     /* P, PE printer */                                   \
+    X(DiskSpace)        /* Q, QE disk capacity */                             \
+    X(Arithmetic)       /* R arithmetic */                                    \
+    X(ReadString)       /* S, SE read a string */                             \
+    X(MovingText)       /* T, TE moving text */                               \
+    X(KeyboardBuffer)   /* U, UE keyboard buffer and lock keys */             \
+    X(VideoCommand)     /* V, VE video mode and border; VC cursor */          \
+    X(Reboot)           /* W, WE warm or cold restart */                      \
+    X(ExecuteProgram)   /* X, XE program execution */                         \
+    X(CurrentDirectory) /* Y current directory; YE current or boot drive */   \
+    X(PutString)        /* Z put string; ZE standard input */
 
-static const CommandHandler commandHandlers[] = {
-    BlankOrBreak,      // B, BE blank screen; BR break flag
-    ReadCharacter,     // C, CE read one character
-    ReadString,        // S, SE read a string
-    ReadCharacter,     // I, IE key waiting
-    VideoCommand,      // V, VE video mode and border; VC cursor
-    DosVersions,       // D, DE DOS version; DV DESQview version
-    MemorySize,        // M, ME memory
-    EnvironmentSpace,  // E, EE environment space left
-    DiskSpace,         // K, KE disk free space
-    FileInformation,   // F, FE file size or date; FP full path
-    PrinterReady,      // P, PE printer
-    FourDosWindows,    // 4 4DOS version; 4E Windows
-    Coprocessor,       // 7, 7E coprocessor and processor
-    AnsiModel,         // A, AE ANSI driver and machine model
-    CurrentDirectory,  // Y current directory; YE current or boot drive
-    AnswerYesNo,       // N, NE yes or no
-    DiskSpace,         // Q, QE disk capacity
-    VolumeLabel,       // L, LE volume label
-    Reboot,            // W, WE warm or cold restart
-    DateAndTime,       // H, HE date and time
-    PutString,         // Z put string; ZE standard input
-    KeyboardBuffer,    // U, UE keyboard buffer and lock keys
-    Arithmetic,        // R arithmetic
-    SearchString,      // #, #E in-string search
-    ExecuteProgram,    // X, XE program execution
-    MovingText,        // T, TE moving text
-};
-static_assert(sizeof commandHandlers / sizeof *commandHandlers == sizeof commandLetters - 1, "a handler a letter");
+#ifdef RUK_DOS
+// On DOS each entry is the handler's 16-bit offset (the program is one
+// segment), which an address constant in C++ cannot be: the table is
+// written by the assembler, from the handlers' symbols as the compiler
+// names them.
+#define RUK_OPERAND(handler) "i"(handler),
+static const u16* HandlersByLetter() {
+    const u16* table;
+    asm(".pushsection .rodata.handlers_by_letter, \"a\"\n"
+        "0:\t.word %c1, %c2, %c3, %c4, %c5, %c6, %c7, %c8, %c9, %c10, %c11, %c12, %c13\n\t"
+        ".word %c14, %c15, %c16, %c17, %c18, %c19, %c20, %c21, %c22, %c23, %c24, %c25, %c26\n\t"
+        ".popsection\n\t"
+        "movl $0b, %0"
+        : "=r"(table)
+        : RUK_BY_LETTER(RUK_OPERAND) "i"(0));
+    return table;
+}
+#else
+#define RUK_ENTRY(handler) handler,
+static const CommandHandler handlersByLetter[] = {RUK_BY_LETTER(RUK_ENTRY)};
+static_assert(sizeof handlersByLetter / sizeof *handlersByLetter == 26, "a handler a letter");
+#endif
 
 CommandHandler LookUpCommand(u8 letter) {
-    for (u8 i = 0; commandLetters[i]; i++)
-        if ((u8)commandLetters[i] == letter) return commandHandlers[i];
+    u8 index = (u8)(letter - 'A');
+    if (index < 26) {
+#ifdef RUK_DOS
+        return (CommandHandler)(u32)HandlersByLetter()[index];
+#else
+        return handlersByLetter[index];
+#endif
+    }
+    if (letter == '#') return SearchString;  // #, #E in-string search
+    if (letter == '4') return FourDosWindows;  // 4 4DOS version; 4E Windows
+    if (letter == '7') return Coprocessor;  // 7, 7E coprocessor and processor
     return Help;
 }

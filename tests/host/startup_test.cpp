@@ -83,7 +83,7 @@ TEST(Startup, EchoForms) {
 }
 
 TEST(Startup, HelpCasesShowTheHelpWithoutTouchingTheEnvironment) {
-    for (const char* tail : {"", " ", " EC", " /N", " 9", " G \"x\"", " GR"}) {
+    for (const char* tail : {"", " ", " EC", " /N", " 9", " G \"x\"", " GR", " J", " O", " @"}) {
         sim::Config c = Quiet();
         c.environment.push_back("RUK=old");
         sim::Machine m(c);
