@@ -1,6 +1,8 @@
 // The assembler of the DOS programs: g++ -B finds it under the name "as".
 // It turns the near calls and returns of compiled code into their 16-bit
-// forms, then hands the file to the real assembler.
+// forms, gives memory operands 16-bit addressing where they can have it,
+// lets returns that restore the same registers share their code, and then
+// hands the file to the real assembler.
 //
 // g++ -m16 emits 32-bit code under an operand-size prefix: "call" pushes a
 // 4-byte return address and "ret" pops one.  A .COM program lives in one
@@ -36,7 +38,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <fstream>
+#include <map>
+#include <set>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -268,7 +273,42 @@ void Checker::Address(const std::string& operand, const std::string& text, unsig
     Reach(d - frame_.offset - (base == "%esp" ? pending_ : 0), size, text, number);
 }
 
-std::string Checker::Instruction(const std::string& text, unsigned number) {
+// A memory operand with 16-bit addressing, where it has one, else "".
+// Real mode limits an offset to FFFFh: a 386 faults on any access whose
+// 32-bit offset passes it, so an access that runs has the same offset as
+// the sum of the low words, which 16-bit addressing forms.  It takes BX or
+// BP, SI or DI, or one of each, with a 16-bit displacement and no scale;
+// the default segment (SS with BP, else DS) must stay the same.  LEA is
+// arithmetic, not an access, and keeps its 32 bits.
+std::string ShortAddress(const std::string& operand) {
+    size_t open = operand.find('(');
+    if (open == std::string::npos || operand[0] == '$' || operand[0] == '*') return "";
+    size_t colon = operand.rfind(':', open);
+    std::string segment = colon == std::string::npos ? "" : operand.substr(0, colon + 1);
+    std::string disp = operand.substr(segment.size(), open - segment.size());
+    size_t close = operand.find(')', open);
+    if (close != operand.size() - 1) return "";
+    auto parts = Operands(operand.substr(open + 1, close - open - 1));
+    long d = 0;
+    if (ParseNumber(disp, d) && (d < -32768 || d > 65535)) return "";
+    auto wide = [](const std::string& r) -> std::string {
+        return r == "%ebx" || r == "%ebp" || r == "%esi" || r == "%edi" ? "%" + r.substr(2) : "";
+    };
+    if (parts.size() == 1) {
+        std::string base = wide(parts[0]);
+        return base.empty() ? "" : segment + disp + "(" + base + ")";
+    }
+    if (parts.size() < 2 || parts.size() > 3 || (parts.size() == 3 && parts[2] != "1")) return "";
+    std::string base = wide(parts[0]), index = wide(parts[1]);
+    bool baseFirst = (base == "%bx" || base == "%bp") && (index == "%si" || index == "%di");
+    bool indexFirst = (index == "%bx") && (base == "%si" || base == "%di");  // DS either way
+    if (baseFirst) return segment + disp + "(" + base + "," + index + ")";
+    if (indexFirst) return segment + disp + "(" + index + "," + base + ")";
+    return "";
+}
+
+std::string Checker::Instruction(const std::string& input, unsigned number) {
+    std::string text = input;
     std::istringstream in(text);
     std::string mnemonic;
     in >> mnemonic;
@@ -331,6 +371,21 @@ std::string Checker::Instruction(const std::string& text, unsigned number) {
 
     // The 16-bit forms.
     if (inlineAsm_) return text;
+    if (!lea) {
+        bool shorter = false;
+        for (auto& op : ops) {
+            std::string s = ShortAddress(op);
+            if (!s.empty()) {
+                op = s;
+                shorter = true;
+            }
+        }
+        if (shorter) {
+            rest.clear();
+            for (auto& op : ops) rest += (rest.empty() ? "" : ", ") + op;
+            text = mnemonic + "\t" + rest;
+        }
+    }
     if (mnemonic == "call" || mnemonic == "calll") {
         // callw: a direct target, or the low word of a register or of the
         // double word in memory, which holds the 16-bit offset.
@@ -378,6 +433,66 @@ std::string Checker::Line(const std::string& raw, unsigned number) {
         if (!part.empty()) out += (out.size() == labels.size() ? "\t" : "; ") + Instruction(part, number);
     }
     return out;
+}
+
+// Returns that restore the same registers share one copy of the pops and
+// the return: "popl %ebx; popl %esi; retw" (5 bytes) becomes a 3-byte jump
+// to it, where the same pops and return run.  Only a row of two pops or
+// more that is met more than once is shared; a row that ends another
+// (%esi of %ebx, %esi) runs on into it.  The shared copies lie in a section
+// of their own, behind the rest.
+void ShareReturnTails(std::vector<std::string>& lines) {
+    auto popped = [](const std::string& l) -> std::string {
+        return StartsWith(l, "\tpopl\t%e") && l.size() == 10 ? l.substr(6) : std::string();
+    };
+    struct Row {
+        size_t first, ret;
+        std::vector<std::string> regs;
+    };
+    std::vector<Row> rows;
+    std::map<std::vector<std::string>, int> count;
+    for (size_t i = 0; i < lines.size(); i++) {
+        if (lines[i] != "\tretw") continue;
+        Row r{i, i, {}};
+        while (r.first > 0 && !popped(lines[r.first - 1]).empty()) r.regs.insert(r.regs.begin(), popped(lines[--r.first]));
+        if (r.regs.size() < 2) continue;
+        rows.push_back(r);
+        count[r.regs]++;
+    }
+    auto name = [](const std::vector<std::string>& regs) {
+        std::string n = ".Lnear16_return";
+        for (auto& r : regs) n += "_" + r.substr(1);
+        return n;
+    };
+    std::set<std::vector<std::string>> shared;
+    for (auto& r : rows)
+        if (count[r.regs] >= 2) shared.insert(r.regs);
+    if (shared.empty()) return;
+    // Each shared row runs on into a shorter one that ends it, where one
+    // is made already; the longest come first.  Every row that ends up
+    // with a label jumps there, once or more often.
+    std::vector<std::string> out{"\t.section\t.text.near16_returns,\"ax\",@progbits"};
+    std::set<std::vector<std::string>> made;
+    std::vector<std::vector<std::string>> order(shared.begin(), shared.end());
+    std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.size() > b.size(); });
+    for (auto& row : order) {
+        size_t k = 0;
+        for (; k < row.size(); k++) {
+            std::vector<std::string> rest(row.begin() + k, row.end());
+            if (made.count(rest)) break;
+            out.push_back(name(rest) + ":");
+            out.push_back("\tpopl\t" + rest[0]);
+            made.insert(rest);
+        }
+        out.push_back(k < row.size() ? "\tjmp\t" + name({row.begin() + k, row.end()}) : "\tretw");
+    }
+    for (auto& r : rows) {
+        if (!made.count(r.regs)) continue;
+        lines[r.first] = "\tjmp\t" + name(r.regs);
+        for (size_t i = r.first + 1; i <= r.ret; i++) lines[i].clear();
+    }
+    lines.insert(lines.end(), out.begin(), out.end());
+    lines.erase(std::remove(lines.begin(), lines.end(), std::string()), lines.end());
 }
 
 int RunAssembler(std::vector<std::string> args) {
@@ -429,11 +544,14 @@ int main(int argc, char** argv) {
         if (a != std::string::npos && b > a) source = lines[0].substr(a + 1, b - a - 1);
     }
     Checker checker(source);
-    std::string out;
+    std::vector<std::string> changed;
     for (size_t i = 0; i < lines.size(); i++) {
         std::string l = checker.Line(lines[i], (unsigned)(i + 1));
-        if (!l.empty()) out += l + "\n";
+        if (!l.empty()) changed.push_back(l);
     }
+    ShareReturnTails(changed);
+    std::string out;
+    for (auto& l : changed) out += l + "\n";
     if (!checker.Finish()) {
         for (auto& e : checker.errors()) std::cerr << "near16: " << e << "\n";
         std::cerr << "near16: 16-bit near calls would break this code: the DOS program's build stops here\n";
