@@ -322,7 +322,10 @@ std::string Checker::Instruction(const std::string& input, unsigned number) {
         if (mnemonic == f) Fault(number, "a far call or return in compiled code: " + text);
     bool call = mnemonic == "call" || mnemonic == "calll" || mnemonic == "callw";
     bool ret = mnemonic == "ret" || mnemonic == "retl" || mnemonic == "retw";
-    if ((call || ret) && inlineAsm_) Fault(number, "inline assembly that calls or returns: " + text);
+    // Inline assembly may call a routine of its own with a 16-bit call;
+    // any other call or return there would not match the others.
+    if ((call || ret) && inlineAsm_ && !(mnemonic == "callw" && ops.size() == 1 && ops[0][0] != '*'))
+        Fault(number, "inline assembly that calls or returns, other than by callw: " + text);
     if ((call || ret) && !inFunction_) Fault(number, "a call or return outside a function: " + text);
     if (ret && !inlineAsm_ && (frame_.reg != "%esp" || frame_.offset + pending_ != 4))
         Fault(number, "a return where the stack pointer does not point at the return address: " + text);

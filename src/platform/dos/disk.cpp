@@ -60,7 +60,7 @@ static u8 Diskette(u16 ax, u16 cx) {
     regs.cx = cx;
     regs.dx = floppyDrive;
     regs.es = floppyBuffer;
-    intcall(0x13);
+    IntCall(0x13);
     return (regs.flags & CarryFlag) ? High(regs.ax) : 0;
 }
 

@@ -4,7 +4,7 @@
 # keeps every register of the caller, whatever the handler destroys, and
 # returns AX.
 #
-#   u16 intcall(u8 vector)    regparm(3): vector in AL
+#   u16 intcall(u8 vector)    vector in AL
 #
 # Regs: ax bx cx dx si di bp ds es flags, one word each.
 #
@@ -14,30 +14,28 @@
 # writes into itself, which makes emulators such as DOSBox translate it
 # again on every call.
 #
-# Compiled code calls these entries, as all its functions, with 16-bit
-# near calls (the build's assembler, tools/near16), so each returns with a
-# 16-bit RET, and arguments on the stack lie 2 bytes above the stack
-# pointer, one double word each.
+# Compiled code calls these entries from inline assembly (intcall.h), with
+# 16-bit near calls, so each returns with a 16-bit RET.
 
 	.code16
 	.section .text.intcall, "ax", @progbits
 
-# The entries that fill regs first, as intcall.h declares them, with the
+# The entries that fill regs first, as intcall.h calls them, with the
 # registers their arguments come in:
 #   regs_clear()                                             -
 #   video_ax(ax)                                             AX
 #   video_ax_bx_cx(ax, bx, cx)                               AX, DX, CX
-#   raise_ax_bx_cx_dx(vector, ax, bx, cx, dx)                AL, DX, CX, stack
+#   raise_ax(vector, ax)                                     AL, DX
+#   raise_ax_dx(vector, ax, dx)                              AL, DX, CX
+#   raise_ax_bx_cx_dx(vector, ax, bx, cx, dx)                AL, DX, CX, SI, DI
 #   dos_ax(ax)                                               AX
 #   dos_ax_dx(ax, dx)                                        AX, DX
 #   dos_ax_dx_bx(ax, dx, bx)                                 AX, DX, CX
-#   raise_ax(vector, ax)                                     AL, DX
-#   raise_ax_dx(vector, ax, dx)                              AL, DX, CX
 # and, for DOS with registers that these do not carry:
-#   dos_si_di(ax, si, di)                                    AX, DX, CX
+#   dos_si_di(ax, si, di)                                    AX, SI, DI
 #   dos_regs()                        interrupt 21h with regs as they stand
-# Registers not given are 0, but DS and ES, which name RUK's segment.  The
-# last of them runs on into intcall.
+# Registers not given are 0, but DS and ES, which name RUK's segment.  Each
+# runs on into intcall, and changes no register but AX.
 
 # regs zeroed, but for DS and ES, which name RUK's segment (the flags are
 # no input).  Keeps every register.
@@ -68,10 +66,33 @@ regs_clear:
 	.type	dos_si_di, @function
 dos_si_di:
 	call	clear
-	movw	%ax, regs		# AX
-	movw	%dx, regs + 8		# SI
-	movw	%cx, regs + 10		# DI
+	movw	%si, regs + 8		# SI
+	movw	%di, regs + 10		# DI
+	jmp	1f
 	.size	dos_si_di, . - dos_si_di
+
+	.globl	dos_ax_dx_bx
+	.type	dos_ax_dx_bx, @function
+dos_ax_dx_bx:
+	call	clear
+	movw	%cx, regs + 2		# BX
+	jmp	2f
+	.size	dos_ax_dx_bx, . - dos_ax_dx_bx
+
+	.globl	dos_ax_dx
+	.type	dos_ax_dx, @function
+dos_ax_dx:
+	call	clear
+2:	movw	%dx, regs + 6		# DX
+	jmp	1f
+	.size	dos_ax_dx, . - dos_ax_dx
+
+	.globl	dos_ax
+	.type	dos_ax, @function
+dos_ax:
+	call	clear
+1:	movw	%ax, regs		# AX
+	.size	dos_ax, . - dos_ax
 	.globl	dos_regs
 	.type	dos_regs, @function
 dos_regs:
@@ -79,71 +100,48 @@ dos_regs:
 	jmp	intcall
 	.size	dos_regs, . - dos_regs
 
-	.globl	video_ax
-	.type	video_ax, @function
-video_ax:
-	xorw	%dx, %dx
-	xorw	%cx, %cx
-	.size	video_ax, . - video_ax
 	.globl	video_ax_bx_cx
 	.type	video_ax_bx_cx, @function
 video_ax_bx_cx:
 	call	clear
-	movw	%ax, regs		# AX
 	movw	%dx, regs + 2		# BX
 	movw	%cx, regs + 4		# CX
-	movb	$0x10, %al
-	jmp	intcall
+	jmp	3f
 	.size	video_ax_bx_cx, . - video_ax_bx_cx
 
-	.globl	dos_ax_dx_bx
-	.type	dos_ax_dx_bx, @function
-dos_ax_dx_bx:
+	.globl	video_ax
+	.type	video_ax, @function
+video_ax:
 	call	clear
-	movw	%cx, regs + 2		# BX
-	movw	%dx, %cx
-	movw	%ax, %dx
-	movb	$0x21, %al
-	jmp	1f
-	.size	dos_ax_dx_bx, . - dos_ax_dx_bx
+3:	movw	%ax, regs		# AX
+	movb	$0x10, %al
+	jmp	intcall
+	.size	video_ax, . - video_ax
 
 	.globl	raise_ax_bx_cx_dx
 	.type	raise_ax_bx_cx_dx, @function
 raise_ax_bx_cx_dx:
 	call	clear
 	movw	%cx, regs + 2		# BX
-	movw	2(%esp), %cx		# behind the 2-byte return address
-	movw	%cx, regs + 4		# CX
-	movw	6(%esp), %cx
-	jmp	1f
+	movw	%si, regs + 4		# CX
+	movw	%di, regs + 6		# DX
+	jmp	4f
 	.size	raise_ax_bx_cx_dx, . - raise_ax_bx_cx_dx
 
-	.globl	dos_ax
-	.type	dos_ax, @function
-dos_ax:
-	xorw	%dx, %dx
-	.size	dos_ax, . - dos_ax
-	.globl	dos_ax_dx
-	.type	dos_ax_dx, @function
-dos_ax_dx:
-	movw	%dx, %cx
-	movw	%ax, %dx
-	movb	$0x21, %al
-	jmp	raise_ax_dx
-	.size	dos_ax_dx, . - dos_ax_dx
-
-	.globl	raise_ax
-	.type	raise_ax, @function
-raise_ax:
-	xorw	%cx, %cx
-	.size	raise_ax, . - raise_ax
 	.globl	raise_ax_dx
 	.type	raise_ax_dx, @function
 raise_ax_dx:
 	call	clear
-1:	movw	%dx, regs		# AX
 	movw	%cx, regs + 6		# DX
+	jmp	4f
 	.size	raise_ax_dx, . - raise_ax_dx
+
+	.globl	raise_ax
+	.type	raise_ax, @function
+raise_ax:
+	call	clear
+4:	movw	%dx, regs		# AX
+	.size	raise_ax, . - raise_ax
 
 	.globl	intcall
 	.type	intcall, @function

@@ -14,40 +14,79 @@ static const u16 ZeroFlag = 0x0040;
 // The one record of every call: what goes in, and what the handler left.
 extern Regs regs;
 
+// The entries of intcall.S, which fill regs, raise the interrupt and return
+// AX.  The registers not given are zero, DS and ES name RUK's segment.
+//
+// The calls are made from inline assembly, so that the compiler passes
+// each argument as the 16-bit register that the entry reads (a constant in
+// three bytes, where a call of a function would load the whole 32-bit
+// register), and knows that the entry changes no register but AX.  Each is
+// a 16-bit near call (callw), as the build makes every call of compiled
+// code.
+#define ENTRY inline __attribute__((always_inline))
+#define GLOVE "cc", "memory"
+
+// A call of the entry with its first argument in AX, or AL (as LOAD says),
+// and the rest as the constraints after it name.  The compiler loads a
+// constant into a register as the whole 32-bit one (6 bytes), so a
+// constant first argument is loaded by the call's own 16-bit or 8-bit move.
+#define GLOVE_CALL(entry, load, first, ...)                                                   \
+    ({                                                                                        \
+        u16 ax_;                                                                              \
+        if (__builtin_constant_p(first))                                                      \
+            asm volatile(load "\n\tcallw " entry                                             \
+                         : "=a"(ax_) : [a_] "i"(first) __VA_ARGS__ : GLOVE);               \
+        else                                                                                  \
+            asm volatile("callw " entry : "=a"(ax_) : "0"((u16)(first)) __VA_ARGS__ : GLOVE); \
+        ax_;                                                                                  \
+    })
+// The same with a second argument in DX, which a constant gets the same way.
+#define GLOVE_CALL_DX(entry, load, first, dx, ...)                                            \
+    ({                                                                                        \
+        u16 ax_, dx_;                                                                         \
+        if (!__builtin_constant_p(dx))                                                        \
+            ax_ = GLOVE_CALL(entry, load, first, , "d"(dx) __VA_ARGS__);                      \
+        else if (__builtin_constant_p(first))                                                 \
+            asm volatile(load "\n\tmovw %[d_], %%dx\n\tcallw " entry                          \
+                         : "=a"(ax_), "=d"(dx_) : [a_] "i"(first), [d_] "i"(dx) __VA_ARGS__ \
+                         : GLOVE);                                                            \
+        else                                                                                  \
+            asm volatile("movw %[d_], %%dx\n\tcallw " entry                                   \
+                         : "=a"(ax_), "=d"(dx_) : "0"((u16)(first)), [d_] "i"(dx) __VA_ARGS__ \
+                         : GLOVE);                                                            \
+        (void)dx_;                                                                            \
+        ax_;                                                                                  \
+    })
+
+// Zeroes regs, DS and ES on RUK's segment.
+ENTRY void InitRegs() { asm volatile("callw regs_clear" : : : GLOVE); }
+
 // Raises the interrupt with the registers in regs, leaves the outcome there
 // and returns AX.
-extern "C" u16 intcall(u8 vector);
+ENTRY u16 IntCall(u8 vector) { return GLOVE_CALL("intcall", "movb %[a_], %%al", vector); }
 
-// The entries of intcall.S that fill regs and raise the interrupt: the
-// registers not given are zero, DS and ES name RUK's own segment; each
-// returns AX.
-extern "C" {
-void regs_clear();
-u16 raise_ax(u8 vector, u16 ax);
-u16 raise_ax_dx(u8 vector, u16 ax, u16 dx);
-u16 raise_ax_bx_cx_dx(u8 vector, u16 ax, u16 bx, u16 cx, u16 dx);
-u16 dos_ax(u16 ax);
-u16 dos_ax_dx(u16 ax, u16 dx);
-u16 dos_ax_dx_bx(u16 ax, u16 dx, u16 bx);
-u16 video_ax(u16 ax);
-u16 video_ax_bx_cx(u16 ax, u16 bx, u16 cx);
-u16 dos_si_di(u16 ax, u16 si, u16 di);
-u16 dos_regs();
+ENTRY u16 Raise(u8 vector, u16 ax) { return GLOVE_CALL_DX("raise_ax", "movb %[a_], %%al", vector, ax); }
+ENTRY u16 Raise(u8 vector, u16 ax, u16 dx) {
+    return GLOVE_CALL_DX("raise_ax_dx", "movb %[a_], %%al", vector, ax, , "c"(dx));
 }
-
-// The same by the names the platform code uses.
-#define ENTRY inline __attribute__((always_inline))
-ENTRY void InitRegs() { regs_clear(); }  // zeroes regs, DS and ES on RUK's segment
-ENTRY u16 Raise(u8 vector, u16 ax) { return raise_ax(vector, ax); }
-ENTRY u16 Raise(u8 vector, u16 ax, u16 dx) { return raise_ax_dx(vector, ax, dx); }
-ENTRY u16 Raise(u8 vector, u16 ax, u16 bx, u16 cx, u16 dx) { return raise_ax_bx_cx_dx(vector, ax, bx, cx, dx); }
-ENTRY u16 Dos(u16 ax) { return dos_ax(ax); }  // interrupt 21h
-ENTRY u16 Dos(u16 ax, u16 dx) { return dos_ax_dx(ax, dx); }
-ENTRY u16 Dos(u16 ax, u16 dx, u16 bx) { return dos_ax_dx_bx(ax, dx, bx); }
-ENTRY u16 Video(u16 ax) { return video_ax(ax); }  // interrupt 10h
-ENTRY u16 Video(u16 ax, u16 bx, u16 cx) { return video_ax_bx_cx(ax, bx, cx); }
-ENTRY u16 DosSiDi(u16 ax, u16 si, u16 di) { return dos_si_di(ax, si, di); }  // 21h with SI and DI
-ENTRY u16 Dos21() { return dos_regs(); }  // 21h with regs as they stand
+ENTRY u16 Raise(u8 vector, u16 ax, u16 bx, u16 cx, u16 dx) {
+    return GLOVE_CALL_DX("raise_ax_bx_cx_dx", "movb %[a_], %%al", vector, ax, , "c"(bx), "S"(cx), "D"(dx));
+}
+// Interrupt 21h.
+ENTRY u16 Dos(u16 ax) { return GLOVE_CALL("dos_ax", "movw %[a_], %%ax", ax); }
+ENTRY u16 Dos(u16 ax, u16 dx) { return GLOVE_CALL_DX("dos_ax_dx", "movw %[a_], %%ax", ax, dx); }
+ENTRY u16 Dos(u16 ax, u16 dx, u16 bx) { return GLOVE_CALL_DX("dos_ax_dx_bx", "movw %[a_], %%ax", ax, dx, , "c"(bx)); }
+// Interrupt 21h with SI and DI.
+ENTRY u16 DosSiDi(u16 ax, u16 si, u16 di) { return GLOVE_CALL("dos_si_di", "movw %[a_], %%ax", ax, , "S"(si), "D"(di)); }
+// Interrupt 21h with regs as they stand.
+ENTRY u16 Dos21() {
+    u16 ax;
+    asm volatile("callw dos_regs" : "=a"(ax) : : GLOVE);
+    return ax;
+}
+// Interrupt 10h.
+ENTRY u16 Video(u16 ax) { return GLOVE_CALL("video_ax", "movw %[a_], %%ax", ax); }
+ENTRY u16 Video(u16 ax, u16 bx, u16 cx) { return GLOVE_CALL_DX("video_ax_bx_cx", "movw %[a_], %%ax", ax, bx, , "c"(cx)); }
 
 inline u16 Near(const void* p) { return (u16)(u32)p; }
 

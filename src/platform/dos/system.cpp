@@ -39,7 +39,7 @@ u8 WindowsModeCheck(u16 function) { return Low(Raise(0x2F, function)); }
 
 u16 WindowsBroadcast(u16 function) {
     regs = Regs{function, 0, 0, 1, 0, 0x0300, 0, 0, 0, 0};
-    intcall(0x2F);  // the pointers it hands back are not ours to keep
+    IntCall(0x2F);  // the pointers it hands back are not ours to keep
     return regs.cx;
 }
 
