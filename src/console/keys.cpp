@@ -50,7 +50,8 @@ u16 ReadKey() {
 
 // The countdown: a character and a backspace on standard error.
 static void ShowCountdown(u8 c) {
-    u8 text[2] = {c, '\b'};
+    static u8 text[2] = {0, '\b'};
+    text[0] = c;
     WriteStdErr(text, 2);
 }
 

@@ -17,13 +17,14 @@ void ShowPrompt() {
         u8 under = High(VideoReadCell());
         attribute = (u8)((under << 4 | under >> 4) & 0x77);
     }
+    // Row high, column low: a BIOS column (below 132 in any text mode)
+    // plus at most 79 characters never carries into the row.
     u16 cursor = VideoGetCursor();
-    u8 row = High(cursor);
-    u8 column = Low(cursor);
     u16 n = line.quotedLen < longestScreenPrompt ? line.quotedLen : longestScreenPrompt;
     for (u16 i = 0; i < n; i++) {
         VideoWriteCell(text[i], attribute, 1);
-        VideoSetCursor(row, ++column);
+        cursor++;
+        VideoSetCursor(High(cursor), Low(cursor));
     }
 }
 

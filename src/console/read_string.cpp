@@ -33,8 +33,11 @@ u8 MatchPattern(u8 c, u8 p) {
 u16 ReadString() {
     ShowPrompt();
     const u8* pattern = line.secondLen != 0 ? prefix + line.secondPos : nullptr;
-    u8 limit = pattern ? (u8)line.secondLen : 255;
-    u8 count = 0;
+    // In memory rather than on the stack: the compiler keeps them there in
+    // any case, and a fixed address is the shorter operand.
+    static NOT_ZEROED u8 limit, count;
+    limit = pattern ? (u8)line.secondLen : 255;
+    count = 0;
     u16 exitCode = 0;
     line.sw.keyBase = 0;
     u16 key;

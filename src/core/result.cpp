@@ -13,7 +13,7 @@ u8 FoldKey(u8 c) {
 }
 
 static void AppendDigits(u32 value, u8 base, u8 width) {
-    u8 digits[10];
+    static NOT_ZEROED u8 digits[10];  // a fixed address is the shorter operand
     u8 n = 0;
     do {
         u8 d = (u8)(value % base);

@@ -78,23 +78,28 @@ u16 BuildDateTimeAt(u32 date, u16 code, u32 time) {
     }
 
     u16 year = (u16)(date >> 16);
-    u16 dateValues[3] = {(u8)date, (u8)(date >> 8), code & 512 ? (u16)(year % 100) : year};
+    // In memory rather than on the stack: fixed addresses are the shorter
+    // operands.
+    static NOT_ZEROED u16 values[7];
+    values[0] = (u8)date;
+    values[1] = (u8)(date >> 8);
+    values[2] = code & 512 ? (u16)(year % 100) : year;
+    for (u8 c = 6; c >= 3; c--, time >>= 8) values[c] = (u8)time;
     // The hundredths only in the plain form, where they come only when
     // nothing else does.
     if (line.eModifier) code &= (u16)~256;
     // An order that DOS should not report counts as month-day-year.
-    u32 sequence = dateOrders[country.dateOrder <= 2 ? country.dateOrder : 0] | (u32)timeOrder << 9;
+    static NOT_ZEROED u32 sequence;
+    sequence = dateOrders[country.dateOrder <= 2 ? country.dateOrder : 0] | (u32)timeOrder << 9;
     for (u8 i = 0; i < 7; i++, sequence >>= 3) {
         u8 c = sequence & 7;
         u16 bit = componentBits[c];
         if (!(code & bit)) continue;
-        if (c < 3) {
-            AppendComponent(dateValues[c], country.dateSeparator);
-        } else {
-            // The hour stands after a blank; minute and second after the
-            // time separator once an earlier time component stands.
-            AppendComponent((u8)(time >> (6 - c) * 8), code & (bit - 1) & (16 | 32) ? country.timeSeparator : ' ');
-        }
+        // The hour stands after a blank; minute and second after the time
+        // separator once an earlier time component stands.
+        AppendComponent(values[c], c < 3                             ? country.dateSeparator
+                                   : code & (bit - 1) & (16 | 32) ? country.timeSeparator
+                                                                  : ' ');
     }
 
     // Finish.

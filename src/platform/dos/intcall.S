@@ -31,6 +31,7 @@
 #   dos_ax(ax)                                               AX
 #   dos_ax_dx(ax, dx)                                        AX, DX
 #   dos_ax_dx_bx(ax, dx, bx)                                 AX, DX, CX
+#   dos_display_string(dx), function 09h                     DX
 # and, for DOS with registers that these do not carry:
 #   dos_si_di(ax, si, di)                                    AX, SI, DI
 #   dos_regs()                        interrupt 21h with regs as they stand
@@ -79,6 +80,11 @@ dos_ax_dx_bx:
 	jmp	2f
 	.size	dos_ax_dx_bx, . - dos_ax_dx_bx
 
+	.globl	dos_display_string
+	.type	dos_display_string, @function
+dos_display_string:
+	movw	$0x0900, %ax
+	.size	dos_display_string, . - dos_display_string
 	.globl	dos_ax_dx
 	.type	dos_ax_dx, @function
 dos_ax_dx:

@@ -11,7 +11,13 @@ u16 DosTrueVersion() {
     return (regs.flags & CarryFlag) ? 0 : regs.bx;
 }
 void DosDisplayChar(u8 c) { Dos(0x0200, c); }
-void DosDisplayString(const char* text) { Dos(0x0900, Near(text)); }
+void DosDisplayString(const char* text) {
+    // The text's offset as a constant or a register, either way in a
+    // 16-bit move (the compiler would load a constant as the whole 32-bit
+    // register).
+    u16 ax, dx;
+    asm volatile("movw %w[t], %%dx\n\tcallw dos_display_string" : "=a"(ax), "=d"(dx) : [t] "ri"(text) : GLOVE);
+}
 void DosBufferedInput(u8* buffer) { Dos(0x0A00, Near(buffer)); }
 void DosFlushKeyboard() { Dos(0x0C00); }
 
