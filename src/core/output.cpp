@@ -5,7 +5,7 @@
 #include "core/result.h"
 #include "platform/platform.h"
 
-void WriteStdErr(const void* bytes, u8 count) { DosWrite(2, bytes, count); }
+OUT_OF_LINE void WriteStdErr(const void* bytes, u8 count) { DosWrite(2, bytes, count); }
 
 void WriteStdOut(const void* bytes, u8 count) { DosWrite(1, bytes, count); }
 
@@ -18,7 +18,9 @@ const char messages[] =
 static const u8 messageStart[] = {0, 19, 47};
 static const u8 messageLength[] = {18, 27, 29};
 
-void WriteMessage(Message message) { WriteStdErr(messages + messageStart[message], messageLength[message]); }
+INLINED_BEGIN
+INLINED void WriteMessage(Message message) { WriteStdErr(messages + messageStart[message], messageLength[message]); }
+INLINED_END
 
 void TraceLine(const char* lead, u8 leadLen) {
     WriteStdErr(lead, leadLen);

@@ -89,7 +89,7 @@ void ApplyCase() {
     }
 }
 
-u8 SaturateExitCode(u16 q) {
+OUT_OF_LINE u8 SaturateExitCode(u16 q) {
     if (line.eModifier) q /= 10;
     return q > 255 ? 255 : (u8)q;
 }

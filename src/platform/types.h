@@ -29,6 +29,23 @@ static_assert(sizeof(u16) == 2 && sizeof(u32) == 4, "integer widths");
 #define NO_JUMP_TABLES
 #endif
 
+// Where the compiler's own choice costs the DOS program bytes (each one
+// measured): a function that its callers take in, across files under
+// link-time optimisation (INLINED, between INLINED_BEGIN and INLINED_END,
+// which keep g++ from warning that it might not manage), or one they call
+// (OUT_OF_LINE).
+#ifdef RUK_DOS
+#define INLINED_BEGIN _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wattributes\"")
+#define INLINED __attribute__((always_inline))
+#define INLINED_END _Pragma("GCC diagnostic pop")
+#define OUT_OF_LINE __attribute__((noinline))
+#else
+#define INLINED_BEGIN
+#define INLINED
+#define INLINED_END
+#define OUT_OF_LINE
+#endif
+
 inline u8 Low(u16 w) { return (u8)w; }
 inline u8 High(u16 w) { return (u8)(w >> 8); }
 inline u16 Word(u8 high, u8 low) { return (u16)(high << 8 | low); }

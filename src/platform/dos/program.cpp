@@ -62,7 +62,7 @@ void FarMoveDown(u16 segment, u16 to, u16 from, u16 count) {
 
 // With string instructions: one each for a whole scan or comparison.  A
 // count of 0 runs none: FarFind returns offset, FarEqual true.
-u16 FarFind(u16 segment, u16 offset, u16 count, u8 value) {
+OUT_OF_LINE u16 FarFind(u16 segment, u16 offset, u16 count, u8 value) {
     u32 di = offset, cx = count;
     asm volatile("pushw %%es\n\tmovw %w3, %%es\n\tjcxz 1f\n\trepne scasb\n\tjne 1f\n\tdecl %%edi\n1:\tpopw %%es"
                  : "+D"(di), "+c"(cx) : "a"(value), "r"(segment) : "memory", "cc");
@@ -86,7 +86,7 @@ u8 PortIn(u16 port) {
 void PortOut(u16 port, u8 value) { asm volatile("outb %0, %1" : : "a"(value), "Nd"(port)); }
 
 // In one read, which the timer interrupt cannot split.
-u32 BiosTicks() {
+OUT_OF_LINE u32 BiosTicks() {
     u32 v;
     asm volatile("movw %1, %%fs\n\tmovl %%fs:0x6C, %0" : "=r"(v) : "r"((u16)0x40));
     return v;

@@ -6,7 +6,7 @@ Regs regs;
 
 u16 DosVersion() { return Dos(0x3000); }
 
-u16 DosTrueVersion() {
+OUT_OF_LINE u16 DosTrueVersion() {
     Dos(0x3306);  // BX stays 0 where the call is unknown
     return (regs.flags & CarryFlag) ? 0 : regs.bx;
 }
@@ -54,7 +54,7 @@ u16 DosFirstMemoryBlock() {
 
 // The video BIOS, always on page 0 (BH = 0).
 void VideoSetCursor(u8 row, u8 column) { Raise(0x10, 0x0200, Word(row, column)); }
-u16 VideoGetCursor() {
+OUT_OF_LINE u16 VideoGetCursor() {
     Video(0x0300);
     return regs.dx;
 }
@@ -67,10 +67,12 @@ void VideoTeletype(u8 c) { Video((u16)(0x0E00 | c)); }
 // enhanced ones.
 u16 KeyboardRead(u8 base) { return Raise(0x16, Word(base, 0)); }
 
-bool KeyboardPeek(u8 base, u16* key) {
+INLINED_BEGIN
+INLINED bool KeyboardPeek(u8 base, u16* key) {
     *key = Raise(0x16, Word((u8)(base + 1), 0));
     return !(regs.flags & ZeroFlag);
 }
+INLINED_END
 
 bool KeyboardStore(u16 key) { return Low(Raise(0x16, 0x0500, 0, key, 0)) == 0; }
 

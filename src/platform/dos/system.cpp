@@ -43,10 +43,12 @@ u16 WindowsBroadcast(u16 function) {
     return regs.cx;
 }
 
-u16 DosDirectInput(bool flushFirst) {
+INLINED_BEGIN
+INLINED u16 DosDirectInput(bool flushFirst) {
     u8 c = Low(Dos(flushFirst ? 0x0C06 : 0x0600, 0x00FF));
     return (regs.flags & ZeroFlag) ? 0 : (u16)(0x100 | c);
 }
+INLINED_END
 
 // An 8086 shifts as often as it is told, so a count of 32 empties the byte;
 // later processors take the count modulo 32 and leave it alone.
