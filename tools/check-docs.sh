@@ -3,7 +3,8 @@
 # notes are plain text that TYPE and MORE show well (CR LF line ends, at
 # most 79 columns, printable ASCII), the manual describes every command
 # and switch of the help screens, and each example batch file has CR LF
-# line ends and a header saying what it does.
+# line ends and a header saying what it does and that RUK.COM must be on
+# the PATH.
 #
 #   tools/check-docs.sh [REPO-FOLDER]
 set -u
@@ -63,5 +64,8 @@ for example in "$root"/examples/*.BAT; do
     head -n 1 "$example" | grep -q '^@echo off' || fail "$name does not begin with @echo off"
     base=$(basename "$example")
     head -n 2 "$example" | tail -n 1 | grep -q "^rem $base - " || fail "$name has no header line 'rem $base - ...'"
+    # The header (the rem lines at the top) says where RUK must be.
+    sed -n '2,/^[^r]/p' "$example" | grep -q '^rem RUK.COM must be in a folder that the PATH names\.' ||
+        fail "$name does not say in its header that RUK.COM must be on the PATH"
 done
 exit $status

@@ -1,8 +1,12 @@
 @echo off
 rem LOG.BAT writes two lines into LOGS\yyyymmdd.LOG; check.sh compares the
-rem name and the times with the host's clock.
+rem name and the times with the host's clock, and finds no blanks at the
+rem lines' ends.  Without a message LOG.BAT shows its usage.
 RUK Z " " /V&r$$>NUL
 call LOG.BAT Backup finished
 call LOG.BAT Disk C: checked
+cls
+call LOG.BAT
+SCRDUMP OUT.TXT
 if exist LOGS\NUL echo LOGS made>>OUT.TXT
-echo [%LOGDAY%][%LOGTIME%]>>OUT.TXT
+echo [%LOGDAY%][%LOGTIME%][%LOGLINE%]>>OUT.TXT
