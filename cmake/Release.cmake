@@ -19,3 +19,18 @@ if(BUILD_TESTING)
   add_test(NAME docs.check COMMAND bash ${PROJECT_SOURCE_DIR}/tools/check-docs.sh ${PROJECT_SOURCE_DIR})
   set_tests_properties(docs.check PROPERTIES LABELS host)
 endif()
+
+# The manual's examples whose results it states, run in DOSBox and
+# compared (tools/check-manual.sh).
+find_program(DOSBOX_EXECUTABLE dosbox)
+if(BUILD_TESTING AND RUK_DOS AND RUK_DOSBOX_TESTS AND DOSBOX_EXECUTABLE)
+  set(RUK_DOS_TOOLS_DIR ${PROJECT_BINARY_DIR}/tests/dos/tools)
+  add_test(NAME docs.examples
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tools/check-manual.sh
+            ${PROJECT_BINARY_DIR}/RUK.COM ${RUK_DOS_TOOLS_DIR}
+            ${PROJECT_BINARY_DIR}/docs-examples)
+  set_tests_properties(docs.examples PROPERTIES
+    LABELS dosbox
+    TIMEOUT 120
+    REQUIRED_FILES "${PROJECT_BINARY_DIR}/RUK.COM;${RUK_DOS_TOOLS_DIR}/KEYLATER.COM")
+endif()
