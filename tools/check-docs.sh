@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Checks what the release ships for DOS users: the manual and the release
-# notes are plain text that TYPE and MORE show well (CR LF line ends, at
-# most 79 columns, printable ASCII), the manual describes every command
-# and switch of the help screens, and each example batch file has CR LF
-# line ends and a header saying what it does and that RUK.COM must be on
-# the PATH.
+# Checks what the release ships for DOS users: the manual, the release
+# notes and the diskette's README.TXT are plain text that TYPE and MORE
+# show well (CR LF line ends, at most 79 columns, printable ASCII), the
+# manual describes every command and switch of the help screens, and each
+# example batch file has CR LF line ends and a header saying what it does
+# and that RUK.COM must be on the PATH.
 #
 #   tools/check-docs.sh [REPO-FOLDER]
 set -u
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 manual=$root/doc/RUK.DOC
 notes=$root/doc/RUK28NEW.DOC
+readme=$root/doc/README.TXT
 status=0
 
 fail() {
@@ -18,7 +19,7 @@ fail() {
     status=1
 }
 
-for doc in "$manual" "$notes"; do
+for doc in "$manual" "$notes" "$readme"; do
     name=${doc#"$root"/}
     if [ ! -f "$doc" ]; then
         fail "$name is missing"
