@@ -23,10 +23,11 @@ static bool IsPrefix(u16 segment) {
 }
 
 // The command processor running the batch file is the program that started
-// RUK: its prefix is named by word 16h of RUK's own prefix.  Under real
-// COMMAND.COM word 10h (the Ctrl-Break exit's segment) names the same
-// prefix; in DOSBox, inside COMMAND /C, only word 16h names the shell that
-// runs the batch file.  Word 10h serves when word 16h is no prefix.
+// RUK: its prefix is named by word 16h of RUK's own prefix.  Under
+// COMMAND.COM, FreeCOM, 4DOS and DOSBox that is the shell itself.  SvarCOM
+// 2023 leaves the kernel's root prefix there, whose environment has no
+// memory control block; word 10h (the Ctrl-Break exit's segment) names its
+// resident part, whose first 256 bytes are a program prefix.
 static u16 ParentPrefix() {
     u16 own = OwnSegment();
     u16 parent = PeekWord(own, 0x16);
@@ -35,20 +36,62 @@ static u16 ParentPrefix() {
     return IsPrefix(parent) ? parent : 0;
 }
 
-// The primary command processor: the segment of the interrupt 2Eh vector
-// when that is a prefix (COMMAND.COM), otherwise the prefix that is its own
-// parent at the top of the chain of parents (DOSBox's shell).
-static u16 PrimaryPrefix() {
-    u16 segment = (u16)(DosGetVector(0x2E) >> 16);
-    if (IsPrefix(segment)) return segment;
-    segment = OwnSegment();
+// SvarCOM's resident part: a prefix followed at 100h by four signature
+// words.  It reloads the shell's transient part from the file that the
+// word at 1CEh points to, inside the environment.
+static const u16 svarcomSignature[] = {0x1983, 0x1985, 0x2017, 0x2019};
+static const u16 svarcomComspec = 0x1CE;
+
+static bool IsSvarcom(u16 segment) {
+    return IsPrefix(segment) && FarEqual(segment, 0x100, svarcomSignature, sizeof svarcomSignature);
+}
+
+// The primary command processor: the shell with the lowest program prefix
+// that is its own parent.  Every COMMAND.COM, FreeCOM and 4DOS names itself
+// as its own parent, so from inside COMMAND /C the chain of parents ends at
+// the secondary shell; the primary one is found in the chain of memory
+// control blocks, where it was loaded first.  DOSBox's shell lies below
+// that chain, at the top of the chain of parents.
+static u16 LowestShell() {
+    u16 lowest = 0xFFFF;
+    u16 segment = OwnSegment();
     for (u8 steps = 0; steps < 32; steps++) {
         u16 parent = PeekWord(segment, 0x16);
-        if (!IsPrefix(parent)) return 0;
-        if (parent == segment) return segment;
+        if (!IsPrefix(parent)) break;
+        if (parent == segment) {
+            lowest = segment;
+            break;
+        }
         segment = parent;
     }
-    return 0;
+    u16 mcb = DosFirstMemoryBlock();
+    for (;;) {
+        u8 mark = PeekByte(mcb, 0);
+        if (mark != 'M' && mark != 'Z') break;
+        u16 block = (u16)(mcb + 1);
+        if (PeekWord(mcb, 1) == block && block < lowest && PeekWord(block, 0x16) == block && IsPrefix(block))
+            lowest = block;
+        u16 next = (u16)(block + PeekWord(mcb, 3));
+        if (mark == 'Z' || next < block) break;
+        mcb = next;
+    }
+    return lowest == 0xFFFF ? 0 : lowest;
+}
+
+// The interrupt 2Eh vector names the primary COMMAND.COM or 4DOS.  Under
+// SvarCOM it names the resident part of the shell that runs now; a
+// secondary one was started from its parent's resident part, whose segment
+// its prefix keeps as the terminate address (word 0Ch).  In FreeCOM and
+// DOSBox the vector leads to no prefix.
+static u16 PrimaryPrefix() {
+    u16 segment = (u16)(DosGetVector(0x2E) >> 16);
+    if (!IsPrefix(segment)) return LowestShell();
+    for (u8 steps = 0; steps < 8 && IsSvarcom(segment); steps++) {
+        u16 outer = PeekWord(segment, 0x0C);
+        if (outer == segment || !IsSvarcom(outer)) break;
+        segment = outer;
+    }
+    return segment;
 }
 
 [[noreturn]] static void OutOfEnvironment() {
@@ -63,13 +106,12 @@ static bool Begins(u16 pos, u16 end, const u8* name, u16 nameLen) {
     return end - pos >= nameLen && FarEqual(env.segment, pos, name, nameLen);
 }
 
-u16 LocateVariable(const u8* name, u16 nameLen, bool seekTrace) {
-    u16 owner = Local(MasterEnv) ? PrimaryPrefix() : ParentPrefix();
-    if (owner == 0) OutOfEnvironment();
-    u16 segment = env.segment = PeekWord(owner, 0x2C);
-    u16 capacity = env.capacity = (u16)(PeekWord((u16)(segment - 1), 3) << 4);
-    // One walk over the strings to the empty one that ends them.  A block
-    // with no strings has its final zero at offset 0.
+// One walk over the strings to the empty one that ends them: the offset of
+// the first string that begins with name, or 0xFFFF.  A block with no
+// strings has its final zero at offset 0.
+static u16 WalkBlock(const u8* name, u16 nameLen, bool seekTrace) {
+    u16 segment = env.segment;
+    u16 capacity = env.capacity;
     u16 found = 0xFFFF;
     u16 pos = 0;
     for (;;) {
@@ -92,6 +134,31 @@ u16 LocateVariable(const u8* name, u16 nameLen, bool seekTrace) {
     return found;
 }
 
+u16 LocateVariable(const u8* name, u16 nameLen, bool seekTrace) {
+    u16 owner = env.owner = Local(MasterEnv) ? PrimaryPrefix() : ParentPrefix();
+    if (owner == 0) OutOfEnvironment();
+    u16 segment = env.segment = PeekWord(owner, 0x2C);
+    env.capacity = (u16)(PeekWord((u16)(segment - 1), 3) << 4);
+    return WalkBlock(name, nameLen, seekTrace);
+}
+
+// SvarCOM finds COMSPEC through a pointer that it sets before each command
+// line; a string removed in front of COMSPEC moves its value away from the
+// pointer.  After a change, the pointer is set as SvarCOM sets it: to the
+// value of the first string that begins with COMSPEC=, or 0 (its fallback).
+static void KeepShellReloadable() {
+    if (!IsSvarcom(env.owner)) return;
+    static const char comspec[] = "COMSPEC=";
+    u16 value = 0;
+    for (u16 pos = 0; PeekByte(env.segment, pos) != 0; pos = (u16)(FarFind(env.segment, pos, env.used, 0) + 1)) {
+        if (FarEqual(env.segment, pos, comspec, 8)) {
+            value = (u16)(pos + 8);
+            break;
+        }
+    }
+    FarWrite(env.owner, svarcomComspec, &value, sizeof value);
+}
+
 // Removes the string at offset at: the strings behind it move down and a
 // new final zero follows them.
 static void RemoveString(u16 at) {
@@ -102,20 +169,9 @@ static void RemoveString(u16 at) {
     PokeByte(env.segment, env.used, 0);
 }
 
-u16 StoreVariable(StoreMode mode) {
-    u16 at = LocateVariable(line.name, line.nameLen, mode == CommandStore);
-    u16 segment = env.segment;
-    if (mode == CounterCheck) {
-        if (at == 0xFFFF) return 0;
-        u16 counter = (u16)(at + line.nameLen);
-        u8 value = PeekByte(segment, counter);
-        // A counter byte that is the string's zero (an empty value), or one
-        // that would wrap to zero, counts as no counter and is not written:
-        // a zero there would end the block for every reader.
-        if (value == 0 || value == 0xFF) return 0;
-        PokeByte(segment, counter, ++value);
-        return value;
-    }
+// Removes the variable and appends it with the result string; for the E
+// command, removes it and counts the free bytes.
+static u16 Replace(StoreMode mode, u16 at) {
     if (at != 0xFFFF) RemoveString(at);
     if (mode == CommandStore && line.letters[0] == 'E') {
         u16 value = Local(ExtendedKeys) ? env.capacity : (u16)(env.capacity - env.used - 1);
@@ -131,6 +187,7 @@ u16 StoreVariable(StoreMode mode) {
     if (result.length == 0) return 0;
     if ((s32)env.used + line.nameLen + result.length >= (s32)env.capacity - 2) return 1;
     if (Global(UpperCase | LowerCase)) ApplyCase();
+    u16 segment = env.segment;
     u16 pos = env.used;
     FarWrite(segment, pos, line.name, line.nameLen);
     pos = (u16)(pos + line.nameLen);
@@ -140,6 +197,25 @@ u16 StoreVariable(StoreMode mode) {
     PokeByte(segment, (u16)(pos + 1), 0);
     if (traceFlag) TraceLine("\rEnvironment: ", 14);
     return 0;
+}
+
+u16 StoreVariable(StoreMode mode) {
+    u16 at = LocateVariable(line.name, line.nameLen, mode == CommandStore);
+    if (mode == CounterCheck) {
+        if (at == 0xFFFF) return 0;
+        u16 segment = env.segment;
+        u16 counter = (u16)(at + line.nameLen);
+        u8 value = PeekByte(segment, counter);
+        // A counter byte that is the string's zero (an empty value), or one
+        // that would wrap to zero, counts as no counter and is not written:
+        // a zero there would end the block for every reader.
+        if (value == 0 || value == 0xFF) return 0;
+        PokeByte(segment, counter, ++value);
+        return value;
+    }
+    u16 outcome = Replace(mode, at);
+    KeepShellReloadable();
+    return outcome;
 }
 
 u16 EnvironmentSpace() { return StoreVariable(CommandStore); }

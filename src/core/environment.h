@@ -6,6 +6,7 @@
 #include "platform/types.h"
 
 struct EnvironmentBlock {
+    u16 owner;     // the program prefix that names it
     u16 segment;
     u16 capacity;  // bytes, from the memory control block
     u16 used;      // offset of the final zero

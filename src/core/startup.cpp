@@ -56,8 +56,14 @@ void RukMain() {
     nameBuffer[0] = 'R';
     nameBuffer[1] = 'U';
     nameBuffer[2] = 'K';
+    // DOS fills the first file control block from the first word of the
+    // tail; MS-DOS's COMMAND.COM fills it even from a switch ("/S2" gives
+    // S).  A tail whose first word is a switch has no command word.
     u8 first = prefix[0x5D];
     u8 second = prefix[0x5E];
+    u8* tail = prefix + 0x81;
+    while (*tail == ' ' || *tail == '\t') tail++;
+    if (*tail == '/') first = ' ';
     line.letters[0] = first;
     line.letters[1] = second;
     if (first == 'E' && second == 'C') Echo(0x84);

@@ -36,6 +36,16 @@ u16 DosWrite(u16 handle, const void* data, u16 count) {
     return DosError();
 }
 
+u16 DosDeviceInfo(u16 handle) {
+    Dos(0x4400, 0, handle);
+    return DosError() ? 0 : regs.dx;
+}
+
+u16 DosFirstMemoryBlock() {
+    Dos(0x5200);
+    return PeekWord(regs.es, (u16)(regs.bx - 2));
+}
+
 // The video BIOS, always on page 0 (BH = 0).
 void VideoSetCursor(u8 row, u8 column) { Raise(0x10, 0x0200, Word(row, column)); }
 u16 VideoGetCursor() {
