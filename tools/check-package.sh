@@ -92,8 +92,11 @@ check_names "$(basename "$image")" <"$work/disk.list"
 } | LC_ALL=C sort >"$work/disk.wanted"
 grep -v '/$' "$work/disk.list" | LC_ALL=C sort | diff -u --label wanted --label diskette "$work/disk.wanted" - >&2 ||
     fail "the diskette does not hold exactly the files it should"
-for pair in RUK.COM:BIN/RUK.COM RUK.DOC:DOC/RUK/RUK.DOC "$notes:DOC/RUK/$notes" LICENSE.TXT:DOC/RUK/LICENSE.TXT \
-    RUK.LSM:APPINFO/RUK.LSM $(printf 'EXAMPLES/%s:DOC/RUK/EXAMPLES/%s ' $(for e in $examples; do echo "$e $e"; done)); do
+# The files that both hold: diskette name and package name.
+pairs=(RUK.COM:BIN/RUK.COM RUK.DOC:DOC/RUK/RUK.DOC "$notes:DOC/RUK/$notes" LICENSE.TXT:DOC/RUK/LICENSE.TXT
+    RUK.LSM:APPINFO/RUK.LSM)
+for example in $examples; do pairs+=("EXAMPLES/$example:DOC/RUK/EXAMPLES/$example"); done
+for pair in "${pairs[@]}"; do
     mtype -i "$image" "::/${pair%%:*}" 2>/dev/null | cmp -s - "$work/zip/${pair#*:}" ||
         fail "the diskette's ${pair%%:*} is not the package's ${pair#*:}"
 done
