@@ -61,7 +61,6 @@ examples() {
         [ "$command" != "${BASH_REMATCH[1]}" ] || continue
         column=${BASH_REMATCH[1]#"$command"}
         column=${column#"${column%%[! ]*}"}
-        [[ $column =~ $stated ]] || continue
         while [[ $column =~ $stated ]]; do
             key=${BASH_REMATCH[2]:--}
             if [ -n "${BASH_REMATCH[7]}" ]; then
