@@ -8,5 +8,9 @@ call LOG.BAT Disk C: checked
 cls
 call LOG.BAT
 SCRDUMP OUT.TXT
-if exist LOGS\NUL echo LOGS made>>OUT.TXT
+rem Through a variable: SvarCOM does not redirect the command of IF.
+set L=missing
+if exist LOGS\NUL set L=made
+echo LOGS %L%>>OUT.TXT
+set L=
 echo [%LOGDAY%][%LOGTIME%][%LOGLINE%]>>OUT.TXT
