@@ -198,8 +198,10 @@ Machine::Machine(const Config& config, std::vector<u8>&& buffer)
 // finds it: behind the first string that begins with COMSPEC=, or 0.
 u16 Machine::ComspecValue(u16 environment) const {
     std::string bytes = BlockBytes(environment, (u16)(Word(Linear(environment - 1, 3)) * 16));
-    for (size_t p = 0; p < bytes.size() && bytes[p]; p = bytes.find('\0', p) + 1)
+    for (size_t p = 0; p < bytes.size() && bytes[p]; p = bytes.find('\0', p) + 1) {
         if (bytes.compare(p, 8, "COMSPEC=") == 0) return (u16)(p + 8);
+        if (bytes.find('\0', p) == std::string::npos) break;
+    }
     return 0;
 }
 
@@ -269,6 +271,8 @@ void Machine::SetEnvironmentBytes(u16 prefix, const std::string& bytes) {
     u32 at = Linear(segment, 0);
     memset(&memory[at], 0, capacity);
     memcpy(&memory[at], bytes.data(), std::min<size_t>(bytes.size(), capacity));
+    for (u16 resident : svarcomResidents)
+        if (Word(Linear(resident, 0x2C)) == segment) SetWord(Linear(resident, 0x1CE), ComspecValue(segment));
 }
 
 // --- running -----------------------------------------------------------------

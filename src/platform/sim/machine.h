@@ -129,11 +129,13 @@ public:
     // transient part from the string that its COMSPEC pointer names, which
     // must be COMSPEC's value (or 0, its fallback).  Other shells always can.
     bool ShellsCanReload() const;
+    std::vector<u16> svarcomResidents;  // SvarCOM's resident parts, outermost first
 
     std::vector<std::string> Environment(u16 prefix) const;  // its strings
     std::vector<std::string> Environment() const { return Environment(ReceivingPrefix()); }
     std::vector<std::string> MasterEnvironment() const { return Environment(primary.prefix); }
     // Replaces a block's bytes, from offset 0; the rest of it is zeroed.
+    // SvarCOM then sets its COMSPEC pointer again, as before every command.
     void SetEnvironmentBytes(u16 prefix, const std::string& bytes);
     std::string EnvironmentBytes(u16 prefix) const;
     std::string BlockBytes(u16 segment, u16 capacity) const;
@@ -298,7 +300,6 @@ private:
     u16 Allocate(u16 paragraphs, u16 owner, const char* name, bool last = false);
     u16 MakeEnvironment(const std::vector<std::string>& strings, u16 size, u16 owner, const char* name = "");
     void MakePrefix(u16 segment, u16 parent, u16 environment, u16 terminateSegment, u16 breakSegment);
-    std::vector<u16> svarcomResidents;  // outermost first
     u16 MakeSvarcomResident(u16 segment, u16 environment, u16 outer);
     u16 ComspecValue(u16 environment) const;
     std::jmp_buf jump;
