@@ -146,7 +146,10 @@ while IFS=$'\t' read -r number key result code command; do
 done < <(examples)
 [ $count -gt 0 ] || fail "RUK.DOC states no result of an example"
 
-if bash "$root/tests/dos/run-case.sh" "$ruk" "$tools" "$case_dir" "$scratch/run" >"$scratch/run.log" 2>&1; then
+# The runner takes the DOS first where it runs the cases on more than one.
+runner=(bash "$root/tests/dos/run-case.sh")
+! grep -q '^#   run-case.sh DOS ' "$root/tests/dos/run-case.sh" || runner+=(dosbox)
+if "${runner[@]}" "$ruk" "$tools" "$case_dir" "$scratch/run" >"$scratch/run.log" 2>&1; then
     echo "check-manual: $count stated results of RUK.DOC's examples hold in DOSBox"
     exit 0
 fi
