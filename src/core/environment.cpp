@@ -10,8 +10,6 @@
 
 u8 traceFlag;
 
-static const u8 traceName[] = {'R', 'U', 'K', '?', '='};
-
 // A program prefix begins with INT 20h (CD 20) and names an environment
 // segment that has a memory control block ('M', or 'Z' for the last one).
 static bool IsPrefix(u16 segment) {
@@ -43,7 +41,7 @@ static const u16 svarcomSignature[] = {0x1983, 0x1985, 0x2017, 0x2019};
 static const u16 svarcomComspec = 0x1CE;
 
 static bool IsSvarcom(u16 segment) {
-    return IsPrefix(segment) && FarEqual(segment, 0x100, svarcomSignature, sizeof svarcomSignature);
+    return FarEqual(segment, 0x100, svarcomSignature, sizeof svarcomSignature) && IsPrefix(segment);
 }
 
 // The primary command processor: the shell with the lowest program prefix
@@ -108,29 +106,39 @@ static bool Begins(u16 pos, u16 end, const u8* name, u16 nameLen) {
 
 // One walk over the strings to the empty one that ends them: the offset of
 // the first string that begins with name, or 0xFFFF.  A block with no
-// strings has its final zero at offset 0.
-static u16 WalkBlock(const u8* name, u16 nameLen, bool seekTrace) {
+// strings has its final zero at offset 0.  On the way it notes where the
+// first RUK= string stands and whether the first RUK?= string turns trace
+// mode on, so that a store of the default variable in the same block needs
+// no walk of its own.
+static u16 WalkBlock(const u8* name, u16 nameLen) {
     u16 segment = env.segment;
     u16 capacity = env.capacity;
     u16 found = 0xFFFF;
+    env.result = 0xFFFF;
+    env.trace = 0;
+    bool traceSeen = false;
     u16 pos = 0;
     for (;;) {
         if (pos >= capacity) OutOfEnvironment();
-        if (PeekByte(segment, pos) == 0) break;
+        // The first four bytes of the string (read past a shorter string,
+        // but never compared beyond its zero).
+        u32 head = (u32)PeekWord(segment, (u16)(pos + 2)) << 16 | PeekWord(segment, pos);
+        if ((u8)head == 0) break;
         u16 end = FarFind(segment, pos, (u16)(capacity - pos), 0);
-        if (found == 0xFFFF && Begins(pos, end, name, nameLen)) found = pos;
-        if (seekTrace && Begins(pos, end, traceName, sizeof traceName)) {
-            // The first RUK?= string counts.  Its value's first byte lies
-            // before the string's zero, itself before the final zero, so
-            // reading two bytes stays inside the block.
-            u16 value = (u16)(pos + sizeof traceName);
-            if (FoldKey(PeekByte(segment, value)) == 'O' && FoldKey(PeekByte(segment, (u16)(value + 1))) == 'N')
-                traceFlag = 1;
-            seekTrace = false;
+        if (found == 0xFFFF && (u8)head == name[0] && Begins(pos, end, name, nameLen)) found = pos;
+        if (head == 0x3D4B5552 && env.result == 0xFFFF) env.result = pos;  // "RUK="
+        if (head == 0x3F4B5552 && !traceSeen) {                             // "RUK?", then "=" and ON
+            u8 tail[3];
+            FarRead(tail, segment, (u16)(pos + 4), sizeof tail);
+            if (tail[0] == '=') {
+                traceSeen = true;
+                env.trace = FoldKey(tail[1]) == 'O' && FoldKey(tail[2]) == 'N';
+            }
         }
         pos = (u16)(end + 1);
     }
     env.used = pos;
+    env.walked = !Local(MasterEnv);
     return found;
 }
 
@@ -139,8 +147,12 @@ u16 LocateVariable(const u8* name, u16 nameLen, bool seekTrace) {
     if (owner == 0) OutOfEnvironment();
     u16 segment = env.segment = PeekWord(owner, 0x2C);
     env.capacity = (u16)(PeekWord((u16)(segment - 1), 3) << 4);
-    return WalkBlock(name, nameLen, seekTrace);
+    u16 found = WalkBlock(name, nameLen);
+    if (seekTrace) traceFlag |= env.trace;
+    return found;
 }
+
+void ForgetWalk() { env.walked = false; }
 
 // SvarCOM finds COMSPEC through a pointer that it sets before each command
 // line; a string removed in front of COMSPEC moves its value away from the
@@ -200,7 +212,15 @@ static u16 Replace(StoreMode mode, u16 at) {
 }
 
 u16 StoreVariable(StoreMode mode) {
-    u16 at = LocateVariable(line.name, line.nameLen, mode == CommandStore);
+    u16 at;
+    if (mode == CommandStore && env.walked && !Local(MasterEnv) && line.name == nameBuffer) {
+        // The default variable in the parent's block, which the run counter's
+        // walk has seen and nothing has changed since.
+        at = env.result;
+        traceFlag |= env.trace;
+    } else {
+        at = LocateVariable(line.name, line.nameLen, mode == CommandStore);
+    }
     if (mode == CounterCheck) {
         if (at == 0xFFFF) return 0;
         u16 segment = env.segment;
@@ -213,6 +233,7 @@ u16 StoreVariable(StoreMode mode) {
         PokeByte(segment, counter, ++value);
         return value;
     }
+    env.walked = false;  // the block changes now
     u16 outcome = Replace(mode, at);
     KeepShellReloadable();
     return outcome;

@@ -46,6 +46,7 @@ static void CountRun() {
 
 void RukMain() {
     prefix = OwnPrefix();
+    result.limit = result.length = 0;
     // DOS 1 has no environment and no handles: refuse it before anything
     // reads a prefix word that DOS 1 does not fill.
     if (Low(DosVersion()) == 0) {

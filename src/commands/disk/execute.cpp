@@ -3,6 +3,7 @@
 #include "commands/disk/disk.h"
 #include "core/command_line.h"
 #include "core/commands.h"
+#include "core/environment.h"
 #include "core/result.h"
 #include "platform/platform.h"
 
@@ -70,6 +71,7 @@ u16 ExecuteProgram() {
     block[4] = segment;
     block[5] = 0x6C;
     block[6] = segment;
+    ForgetWalk();
     u16 error = DosExec(path, block);
     if (error != 0) return error;
     u16 ending = DosChildReturn();

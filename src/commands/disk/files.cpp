@@ -40,7 +40,7 @@ u16 OpenAndMeasure(u16 pos, u16 len) {
 // FP: the canonical path from DOS, and the level of the directory that
 // holds a named file, or of a named directory, with the root at 0.
 static u16 FullPath() {
-    static u8 name[130];
+    NOT_ZEROED static u8 name[130];
     u8 len = (u8)line.secondLen;
     __builtin_memcpy(name, prefix + line.secondPos, len);
     u8 last = len ? name[len - 1] : '\\';

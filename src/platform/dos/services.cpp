@@ -4,7 +4,12 @@
 
 Regs regs;
 
-u16 DosVersion() { return Dos(0x3000); }
+// Made directly: DOS returns AX, BX and CX here and keeps the rest.
+u16 DosVersion() {
+    u16 ax = 0x3000;
+    asm volatile("int $0x21" : "+a"(ax) : : "bx", "cx", "cc");
+    return ax;
+}
 
 OUT_OF_LINE u16 DosTrueVersion() {
     Dos(0x3306);  // BX stays 0 where the call is unknown
