@@ -78,9 +78,9 @@ const u8 Enter = '}', Esc = '~', PgUp = 0xAD;
 // to and with its CR, and the length byte at 80h, which counts them.
 void CopyTail(u16 start) {
     u8 at = 0x81;
-    for (const char* from = text + start; *from != '$'; from++) prefix[at++] = (u8)*from;
-    for (u8 i = 0; i < sizeof keysAndSwitches - 1; i++) prefix[at++] = (u8)keysAndSwitches[i];
-    prefix[0x80] = (u8)(at - 0x81);
+    for (const char* from = text + start; *from != '$'; from++) PREFIX[at++] = (u8)*from;
+    for (u8 i = 0; i < sizeof keysAndSwitches - 1; i++) PREFIX[at++] = (u8)keysAndSwitches[i];
+    PREFIX[0x80] = (u8)(at - 0x81);
 }
 
 // One prompt of the pager for the tail now in the prefix: the code of the

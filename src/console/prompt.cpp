@@ -7,7 +7,7 @@ static const u8 longestScreenPrompt = 79;
 
 void ShowPrompt() {
     if (line.quotedPos == 0) return;
-    const u8* text = prefix + line.quotedPos;
+    const u8* text = PREFIX + line.quotedPos;
     u8 attribute = line.sw.attribute;
     if (attribute == 0) {
         DosWrite(1, text, line.quotedLen);

@@ -21,7 +21,7 @@ static u8 Surrogate(u8 c) {
 static bool Allowed(u8 code) {
     if (line.secondPos == 0 || line.secondLen == 0) return true;
     for (u16 i = 0; i < line.secondLen; i++)
-        if (FoldKey(prefix[line.secondPos + i]) == code) return true;
+        if (FoldKey(PREFIX[line.secondPos + i]) == code) return true;
     return false;
 }
 
@@ -85,7 +85,7 @@ u16 ReadCharacter() {
 u16 AnswerYesNo() {
     WValueFromArgument();
     static const u8 yesNo[4] = {'Y', 'N', '~', '}'};
-    for (u8 i = 0; i < 4; i++) prefix[0x60 + i] = yesNo[i];
+    for (u8 i = 0; i < 4; i++) PREFIX[0x60 + i] = yesNo[i];
     line.secondPos = 0x60;
     line.secondLen = 4;
     line.sw.local &= (u8)~ExtendedKeys;

@@ -14,25 +14,27 @@ static bool IsDigit(u8 c) { return c >= '0' && c <= '9'; }
 // byte is p, or 0 when c does not fit there.
 u8 MatchPattern(u8 c, u8 p) {
     if (c == p) return c;
-    switch (p) {
-    case 't': return c;
-    case 'T': return FoldKey(c);
-    case 'a': case 'A': case 'z': case 'Z': {
-        bool upper = p == 'A' || p == 'Z';
-        if (c >= 'A' && c <= 'Z') return c;
-        if (c >= 'a' && c <= 'z') return upper ? (u8)(c - 'a' + 'A') : c;
-        if (c < 'A' && (p == 'z' || p == 'Z') && IsDigit(c)) return c;
-        return 0;
+    if (p == 0xFF) return c == ' ' ? 0xFF : 0;
+    if (p == '9') return IsDigit(c) ? c : 0;
+    // t, a and z in either case: the capital folds the letter up.
+    bool upper = !(p & 0x20);
+    switch (p | 0x20) {
+    case 't': return upper ? FoldKey(c) : c;
+    case 'z':
+        if (IsDigit(c)) return c;
+        [[fallthrough]];
+    case 'a': {
+        u8 capital = (u8)(c & 0xDF);
+        if (capital < 'A' || capital > 'Z') return 0;
+        return upper ? capital : c;
     }
-    case '9': return IsDigit(c) ? c : 0;
-    case 0xFF: return c == ' ' ? 0xFF : 0;
     default: return 0;
     }
 }
 
 u16 ReadString() {
     ShowPrompt();
-    const u8* pattern = line.secondLen != 0 ? prefix + line.secondPos : nullptr;
+    const u8* pattern = line.secondLen != 0 ? PREFIX + line.secondPos : nullptr;
     // In memory rather than on the stack: the compiler keeps them there in
     // any case, and a fixed address is the shorter operand.
     static NOT_ZEROED u8 limit, count;

@@ -62,6 +62,16 @@ struct CommandLine {
 extern CommandLine line;
 extern u8* prefix;  // RUK's program prefix, from OwnPrefix()
 
+// The program prefix as the commands read it.  On DOS it begins RUK's own
+// segment (OwnPrefix gives offset 0), so an offset in it is its address,
+// and a constant base spares loading the pointer at every access (the
+// build lets code use address 0: -fno-delete-null-pointer-checks).
+#ifdef RUK_DOS
+#define PREFIX ((u8*)0)
+#else
+#define PREFIX prefix
+#endif
+
 inline bool Global(u8 flag) { return line.sw.global & flag; }
 inline bool Local(u8 flag) { return line.sw.local & flag; }
 

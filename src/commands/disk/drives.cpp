@@ -39,7 +39,7 @@ u16 ProbeFloppy(u8 drive) {
 }
 
 u8 DriveFromArgument() {
-    u8 drive = (u8)((prefix[line.secondPos] & 0x5F) - 'A');
+    u8 drive = (u8)((PREFIX[line.secondPos] & 0x5F) - 'A');
     return line.secondPos == 0 || drive >= 26 ? DosCurrentDrive() : drive;
 }
 

@@ -26,7 +26,7 @@ u16 BlankScreen() {
         if (line.secondLen != 0) {
             // BE reads the argument as hexadecimal digits, with or without
             // its "$": the "$" goes in front of it in the tail.
-            if (line.eModifier && prefix[line.secondPos] != '$') prefix[--line.secondPos] = '$';
+            if (line.eModifier && PREFIX[line.secondPos] != '$') PREFIX[--line.secondPos] = '$';
             attribute = Low(SecondArgumentNumber());
         }
     }

@@ -23,7 +23,7 @@ static u16 Cursor() {
 // third character plays no part.  Anything else is refused rather than
 // sent to the BIOS as a meaningless mode.
 static u8 Digit(u16 pos) {
-    u8 d = (u8)(prefix[pos] - '0');
+    u8 d = (u8)(PREFIX[pos] - '0');
     if (d > 9) FailInvalidCommand();
     return d;
 }

@@ -7,7 +7,7 @@
 NO_JUMP_TABLES u16 Arithmetic() {
     u16 a = SecondArgumentNumber();
     u16 b = line.sw.wait;
-    u8 op = line.quotedLen != 0 ? prefix[line.quotedPos] : 0;
+    u8 op = line.quotedLen != 0 ? PREFIX[line.quotedPos] : 0;
     u32 value;
     switch (op) {
     case '-': value = (u16)(a - b); break;

@@ -49,7 +49,7 @@ u16 KeyboardBuffer() {
     if (line.eModifier) return LockKeys();
     stored = 0;
     for (u16 i = 0; i < line.quotedLen; i++)
-        if (!Store(prefix[line.quotedPos + i])) return stored;
+        if (!Store(PREFIX[line.quotedPos + i])) return stored;
     StoreNumber(SecondArgumentNumber());
     StoreNumber(line.sw.wait);
     return stored;

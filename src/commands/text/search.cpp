@@ -9,7 +9,7 @@
 
 // Whether the second argument stands at offset at of the quoted argument.
 __attribute__((noinline)) static bool MatchesAt(u16 at) {
-    return FarEqual(OwnSegment(), (u16)(line.quotedPos + at), prefix + line.secondPos, line.secondLen);
+    return FarEqual(OwnSegment(), (u16)(line.quotedPos + at), PREFIX + line.secondPos, line.secondLen);
 }
 
 u16 SearchString() {

@@ -4,6 +4,7 @@
 #include "platform/dos/intcall.h"
 #include "platform/platform.h"
 
+// Offset 0: the commands take that for granted (PREFIX in core/command_line.h).
 u8* OwnPrefix() {
     u8* p;
     asm("xorl %0, %0" : "=r"(p));  // offset 0 of the segment, hidden from the optimiser
