@@ -24,8 +24,9 @@ disk_absolute_read:
 	andw	%dx, %ax		# the error word, or 0
 	negw	%dx			# 1 after a failure
 	popw	%ds
-	movw	%ax, 28(%esp)		# EAX as popal restores it
-	movw	%dx, 30(%esp)
+	movw	%sp, %bp		# popal restores BP
+	movw	%ax, 28(%bp)		# EAX as popal restores it
+	movw	%dx, 30(%bp)
 	popal
 	ret
 	.size	disk_absolute_read, . - disk_absolute_read

@@ -7,27 +7,18 @@
 	.globl	_start
 _start:
 	cld
-	pushf
-	popw	%bx			# the flags as DOS left them
-	movw	%bx, %ax
-	andw	$0x0FFF, %ax		# try to clear bits 12 to 15
-	pushw	%ax
+	pushw	%sp
+	popw	%ax
+	cmpw	%sp, %ax
+	jne	old_processor		# an 8086 or 80186 pushes SP as the push left it
+	pushf				# the flags as DOS left them
+	pushw	$0x7000			# try to set bits 12 to 14
 	popf
 	pushf
 	popw	%ax
-	andw	$0xF000, %ax
-	cmpw	$0xF000, %ax		# an 8086 or 80186 keeps them set
-	je	old_processor
-	movw	%bx, %ax
-	orw	$0x7000, %ax		# try to set bits 12 to 14
-	pushw	%ax
 	popf
-	pushf
-	popw	%ax
-	testw	$0x7000, %ax		# an 80286 in real mode keeps them clear
-	jz	old_processor
-	pushw	%bx
-	popf
+	testb	$0x70, %ah
+	jz	old_processor		# an 80286 in real mode keeps them clear
 
 	movzwl	%sp, %esp		# compiled code addresses the stack by ESP
 	movw	$__bss_start, %di

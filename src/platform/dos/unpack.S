@@ -33,14 +33,12 @@ copy:
 	call	gamma			# the length less 1
 	pushw	%bp
 	call	gamma			# the distance's high bits plus 1
-	decw	%bp
-	call	low7			# the distance less 1
+	call	low7			# the distance less 1, plus 128
 	popw	%cx
 	incw	%cx
 	pushw	%si
-	movw	%di, %si
+	leaw	127(%di), %si		# DI less the distance
 	subw	%bp, %si
-	decw	%si
 	rep	movsb			# forwards: a copy may overlap what it makes
 	popw	%si
 	jmp	piece
