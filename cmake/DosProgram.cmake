@@ -15,6 +15,27 @@ add_executable(dos_as ${PROJECT_SOURCE_DIR}/tools/near16/near16.cpp)
 set_target_properties(dos_as PROPERTIES OUTPUT_NAME as RUNTIME_OUTPUT_DIRECTORY ${DOS_AS_DIR})
 target_compile_definitions(dos_as PRIVATE REAL_AS="${DOS_AS}")
 
+# Options that make RUK.COM smaller, found by a search over g++'s
+# optimisation options and parameters and kept only where they pay: the
+# bytes each saves beside all the others (tools/benchmark.sh prints the
+# size; these move with the code and are worth measuring again).
+set(DOS_SIZE_FLAGS
+  -mtune-ctrl=partial_reg_stall                  # 324
+  -fcall-used-edi -fcall-used-esi                # 76, 84 (every routine in assembly keeps them)
+  -fno-tree-vrp                                  # 36
+  -fno-tree-tail-merge                           # 16
+  -fno-caller-saves                              # 16
+  -fno-forward-propagate                         # 24
+  -fweb                                          # 8
+  -fno-ipa-reference                             # 56
+  --param=max-jump-thread-duplication-stmts=1    # 80
+  -fno-tree-fre                                  # 8
+  -flto-partition=none                           # 6
+  -fira-loop-pressure                            # 12
+  -fno-shrink-wrap                               # 4
+  -fno-tree-ccp                                  # 4
+  --param=case-values-threshold=100)             # 4
+
 set(DOS_CXX_FLAGS
   -DRUK_DOS -m16 -march=i386 -mregparm=3 -Oz -std=c++17 -fomit-frame-pointer -mpreferred-stack-boundary=2
   -flto -ffat-lto-objects -malign-data=abi
@@ -23,7 +44,8 @@ set(DOS_CXX_FLAGS
   -fno-use-cxa-atexit -fno-stack-protector -fno-delete-null-pointer-checks
   -ffunction-sections -fdata-sections
   -Wall -Wextra -Wno-array-bounds
-  -B${DOS_AS_DIR}/)
+  -B${DOS_AS_DIR}/
+  ${DOS_SIZE_FLAGS})
 
 # add_dos_program(<target> OUTPUT <file.COM> LINKER_SCRIPT <script> SOURCES ...)
 function(add_dos_program target)
@@ -31,7 +53,14 @@ function(add_dos_program target)
   set(objects)
   foreach(source IN LISTS DOS_SOURCES)
     get_filename_component(path "${source}" ABSOLUTE)
-    file(RELATIVE_PATH name "${PROJECT_SOURCE_DIR}" "${path}")
+    # Objects are named by their source: a generated one by its place in
+    # the build folder, which may lie outside the sources.
+    string(FIND "${path}" "${PROJECT_BINARY_DIR}/" in_build)
+    if(in_build EQUAL 0)
+      file(RELATIVE_PATH name "${PROJECT_BINARY_DIR}" "${path}")
+    else()
+      file(RELATIVE_PATH name "${PROJECT_SOURCE_DIR}" "${path}")
+    endif()
     set(object "${CMAKE_CURRENT_BINARY_DIR}/${target}.dir/${name}.o")
     get_filename_component(folder "${object}" DIRECTORY)
     add_custom_command(
