@@ -47,9 +47,11 @@ set(DOS_CXX_FLAGS
   -B${DOS_AS_DIR}/
   ${DOS_SIZE_FLAGS})
 
-# add_dos_program(<target> OUTPUT <file.COM> LINKER_SCRIPT <script> SOURCES ...)
+# add_dos_program(<target> OUTPUT <file.COM> LINKER_SCRIPT <script>
+#                 [BUDGET <bytes>] SOURCES ...)
+# BUDGET: the build fails when the program is larger.
 function(add_dos_program target)
-  cmake_parse_arguments(DOS "" "OUTPUT;LINKER_SCRIPT" "SOURCES" ${ARGN})
+  cmake_parse_arguments(DOS "" "OUTPUT;LINKER_SCRIPT;BUDGET" "SOURCES" ${ARGN})
   set(objects)
   foreach(source IN LISTS DOS_SOURCES)
     get_filename_component(path "${source}" ABSOLUTE)
@@ -82,7 +84,7 @@ function(add_dos_program target)
     COMMAND ${DOS_CXX} ${DOS_CXX_FLAGS} -static -no-pie -Wl,-m,elf_i386 -Wl,-T,${script} -Wl,--gc-sections
             -Wl,-z,noexecstack -Wl,--no-warn-rwx-segments -Wl,--build-id=none -Wl,-Map=${map} -o "${elf}" ${objects}
     COMMAND ${DOS_OBJCOPY} -O binary -j .text -j .rodata -j .data "${elf}" "${DOS_OUTPUT}"
-    COMMAND ${CMAKE_COMMAND} -DFILE=${DOS_OUTPUT} -P "${PROJECT_SOURCE_DIR}/cmake/PrintSize.cmake"
+    COMMAND ${CMAKE_COMMAND} -DFILE=${DOS_OUTPUT} -DBUDGET=${DOS_BUDGET} -P "${PROJECT_SOURCE_DIR}/cmake/PrintSize.cmake"
     DEPENDS ${objects} "${script}" dos_as
     COMMENT "Linking ${DOS_OUTPUT}"
     VERBATIM)
