@@ -1,25 +1,37 @@
 #!/usr/bin/env bash
 # The figures by which a DOS batch utility is judged, in one run:
 #
-#   1. the size of RUK.COM, split by subsystem and by kind of bytes;
-#   2. the conventional memory a child finds under RUK X, beside a direct
-#      start from the batch file, in the same DOSBox session;
-#   3. the cost of a call: 500 runs of RUK R 5 /W3 beside 500 runs of a
-#      program that only ends, timed by the DOS clock in that session;
-#   4. the wall time of the host test suite.
+#   1. the size of RUK.COM against its budget, split by subsystem and by
+#      kind of bytes, and its largest functions;
+#   2. the instructions a call executes, RUK's own and those of DOS and the
+#      BIOS apart, for Z "x", R 5 /W3, E and H: counted under QEMU on
+#      FreeDOS, which traces every instruction it executes;
+#   3. the cost of a call: 200 calls of RUK R 5 /W3 beside 200 calls of a
+#      program that only ends, each pair in one session: DOSBox (by its
+#      DOS clock at a fixed speed, and by wall time), and FreeDOS, MS-DOS
+#      4.00, 4DOS and SvarCOM in QEMU (by the guest's clock, which follows
+#      the host's);
+#   4. the conventional memory a child finds under RUK X, beside a direct
+#      start from the batch file, in the DOSBox session;
+#   5. the wall time of the host test suite.
 #
-# Each target is printed with its figure and a verdict.  A missed target
-# is reported, not an error: the script fails only when it cannot measure.
-# It builds what it needs first (tools/install-deps.sh, then cmake); the
-# DOS tools it runs (MEMFREE, CLOCK, NOOP) are built with the DOSBox
-# tests' tools in tests/dos/tools.
+# Each target is printed with its figure and a verdict, and all of them
+# side by side at the end.  A missed target is reported, not an error: the
+# script fails only when it cannot measure.  It builds what it needs first
+# (tools/install-deps.sh, then cmake); the DOS tools it runs (MEMFREE,
+# CLOCK, NOOP, SPIN, MARK) are built with the DOS tests' tools in
+# tests/dos/tools.  The QEMU DOSes boot through tests/dos/boot.sh.
 #
 #   tools/benchmark.sh [BUILD-FOLDER]      (default: build in the checkout)
 #
 # Environment:
 #   BENCH_ROUNDS     counted rounds of each timed batch file, after one
-#                    round that does not count; the best counts (5)
-#   BENCH_RUNS       calls in each timed batch file (500)
+#                    round that does not count; the best counts (5 in
+#                    DOSBox, at most 3 in QEMU, where no round is left out)
+#   BENCH_RUNS       calls in each timed batch file (200)
+#   BENCH_REPEATS    traced calls of each command; the fewest count (3)
+#   BENCH_QEMU       0: leave out the QEMU figures (2 and 3 in QEMU)
+#   BENCH_BOOT       the boot script (tests/dos/boot.sh)
 #   BENCH_SKIP_DEPS  1: do not run tools/install-deps.sh
 
 set -uo pipefail
@@ -28,9 +40,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 case $build in /*) ;; *) build=$PWD/$build ;; esac
 rounds=${BENCH_ROUNDS:-5}
-runs=${BENCH_RUNS:-500}
+runs=${BENCH_RUNS:-200}
+repeats=${BENCH_REPEATS:-3}
 [ "$rounds" -ge 1 ] 2>/dev/null || rounds=1
-[ "$runs" -ge 1 ] 2>/dev/null || runs=500
+[ "$runs" -ge 1 ] 2>/dev/null || runs=200
+[ "$repeats" -ge 1 ] 2>/dev/null || repeats=3
+qemu_rounds=$((rounds < 3 ? rounds : 3))
+boot=${BENCH_BOOT:-$root/tests/dos/boot.sh}
 
 die() {
     echo "benchmark: $*" >&2
@@ -53,14 +69,22 @@ com=$build/RUK.COM
 elf=$build/src/ruk_com.elf
 objects=$build/src/ruk_com.dir
 tools=$build/tests/dos/tools
-for file in "$com" "$elf" "$tools/MEMFREE.COM" "$tools/CLOCK.COM" "$tools/NOOP.COM" "$tools/SPIN.COM"; do
+for file in "$com" "$elf" "$tools/MEMFREE.COM" "$tools/CLOCK.COM" "$tools/NOOP.COM" "$tools/SPIN.COM" "$tools/MARK.COM"; do
     [ -f "$file" ] || die "the build made no $file"
 done
 command -v dosbox >/dev/null || die "dosbox is not installed"
 
 file_size=$(stat -c %s "$com")
-size_target=16384
+# The budget that the build enforces (src/CMakeLists.txt), and the aim.
+size_target=$(sed -n 's/^set(RUK_COM_BUDGET \([0-9]*\))$/\1/p' "$root/src/CMakeLists.txt")
+[ -n "$size_target" ] || die "no RUK_COM_BUDGET in src/CMakeLists.txt"
 size_aim=12288
+qemu=${BENCH_QEMU:-1}
+qemu_missing=""
+if [ "$qemu" = 1 ]; then
+    command -v qemu-system-i386 >/dev/null || qemu_missing="qemu-system-i386 is not installed"
+    [ -f "$boot" ] || qemu_missing="there is no boot script $boot"
+fi
 
 verdict() {  # figure target: "met" when figure <= target
     if [ "$1" -le "$2" ]; then echo "target met"; else echo "target missed"; fi
@@ -172,6 +196,7 @@ END {
     for (i = 1; i <= count; i++) {
         name = plain(symbol[i])
         owner[i] = ""
+        if (name == "near16_returns") { owner[i] = "near16"; continue }
         for (tier = 1; tier <= 3 && !((tier, name) in defined_in); tier++) ;
         if (tier > 3) {
             if (name !~ /^__(bss|init_array)_(start|end)$/) owner[i] = "unattributed"
@@ -218,8 +243,9 @@ END {
         total[who]++
         kinds[kind]++
     }
-    split("core console commands/text commands/time commands/screen commands/disk commands/system platform/dos other startup unattributed gaps between", rows, " ")
+    split("core console commands/text commands/time commands/screen commands/disk commands/system platform/dos other startup near16 unattributed gaps between", rows, " ")
     label["startup"] = "startup (platform/dos/startup.S)"
+    label["near16"] = "shared returns (tools/near16)"
     label["unattributed"] = "unattributed symbols"
     label["gaps"] = "no symbol (literals, padding)"
     label["between"] = "between sections (alignment)"
@@ -253,11 +279,27 @@ END {
     for (i = 1; i <= count; i++)
         if (owner[i] == "unattributed" && address[i] >= first && address[i] < last)
             printf "   unattributed: %s\n", symbol[i]
+    # The largest functions: sized symbols in .text.
+    n = 0
+    for (i = 1; i <= count; i++)
+        if (sized[i] > 0 && address[i] >= start[".text"] && address[i] < start[".text"] + length_of[".text"]) {
+            n++; top_size[n] = sized[i]; top_name[n] = symbol[i]; top_owner[n] = owner[i]
+        }
+    for (i = 2; i <= n; i++)
+        for (k = i; k > 1 && top_size[k] > top_size[k - 1]; k--) {
+            t = top_size[k]; top_size[k] = top_size[k - 1]; top_size[k - 1] = t
+            t = top_name[k]; top_name[k] = top_name[k - 1]; top_name[k - 1] = t
+            t = top_owner[k]; top_owner[k] = top_owner[k - 1]; top_owner[k - 1] = t
+        }
+    print ""
+    printf "   %-18s %7s %7s  %s\n", "the largest", "bytes", "share", "function"
+    for (i = 1; i <= n && i <= 15; i++)
+        printf "   %-18s %7d %7s  %s\n", (top_owner[i] == "" ? "-" : top_owner[i]), top_size[i], percent(top_size[i]), top_name[i]
 }' | { c++filt 2>/dev/null || cat; } || die "the size analysis failed"
 
 size_verdict=$(verdict "$file_size" "$size_target")
 echo
-printf "   RUK.COM: %d bytes; target at most %d bytes: %s" "$file_size" "$size_target" "$size_verdict"
+printf "   RUK.COM: %d bytes; budget %d bytes (the build enforces it): %s" "$file_size" "$size_target" "$size_verdict"
 if [ "$file_size" -le "$size_aim" ]; then
     printf "; aim %d bytes: reached\n" "$size_aim"
 else
@@ -266,7 +308,139 @@ fi
 echo
 
 # ---------------------------------------------------------------------------
-# 2 and 3: one DOSBox session.  MEMFREE appends the memory it found to
+# 2. Instructions per call, under QEMU on FreeDOS.  With -singlestep each
+# translated block is one instruction, and -d exec,nochain logs every
+# block as it executes, with its code segment's base and its flags, into a
+# pipe that awk reads as QEMU writes it.  MARK runs before each call with
+# the alignment-check flag set for a few instructions, which the log shows
+# in the flags: the first block after a mark at offset 100h of MARK's own
+# segment (every .COM program loads there, into the same free block) is
+# the entry of the program after it.  From there on, a block in that
+# segment is the program's own; any other is DOS or the BIOS working for
+# it, counted when the program runs again afterwards, so that what DOS
+# does after the program's last instruction (its end, the shell, the next
+# load) is not counted, until the next program enters at 100h.  "Between
+# marks" counts everything from one mark to the next, the shell included.
+# Each command runs $repeats times and the fewest count: a timer interrupt
+# that falls into a call adds the BIOS's handler to it.
+# ---------------------------------------------------------------------------
+
+trace_commands=('Z "x"' 'R 5 /W3' 'E' 'H')
+declare -A own_count dos_count all_count
+noop_all=""
+echo "== 2. Instructions per call (QEMU on FreeDOS, every instruction traced)"
+if [ "$qemu" != 1 ]; then
+    echo "   not measured: BENCH_QEMU=$qemu"
+elif [ -n "$qemu_missing" ]; then
+    echo "   not measured: $qemu_missing"
+else
+    trace=$build/benchmark-trace
+    rm -rf "$trace"
+    mkdir -p "$trace/c" || die "cannot make $trace"
+    cp "$com" "$trace/c/RUK.COM"
+    cp "$tools/MARK.COM" "$tools/NOOP.COM" "$trace/c/"
+    {
+        printf '@echo off\r\n'
+        printf 'RUK Z "x" /V-\r\n'  # the first run shows the banner: not measured
+        for command in "${trace_commands[@]}"; do
+            for ((i = 0; i < repeats; i++)); do printf 'MARK\r\nRUK %s\r\n' "$command"; done
+        done
+        for ((i = 0; i < repeats; i++)); do printf 'MARK\r\nNOOP\r\n'; done
+        printf 'MARK\r\necho done>DONE.TXT\r\n'
+    } >"$trace/c/TEST.BAT"
+    mkfifo "$trace/log" || die "cannot make the pipe $trace/log"
+    awk '
+    function hexval(s,    i, v) {
+        v = 0
+        for (i = 1; i <= length(s); i++) v = v * 16 + index("0123456789abcdef", substr(s, i, 1)) - 1
+        return v
+    }
+    BEGIN { FS = "[][/]" }    # Trace 0: HOST [CS-BASE/PC/FLAGS/CFLAGS]
+    substr($0, 1, 5) != "Trace" { next }
+    {
+        cs = $2
+        if (index("4567cdef", substr($4, 4, 1))) {    # AC (bit 18) set: a mark
+            if (mode == 3) { print own, dos, all; windows++ }
+            if (mode != 1) { mark = cs; entry = sprintf("%08x", hexval(cs) + 256) }
+            mode = 1
+            next
+        }
+        if (mode == 0) next
+        if (mode == 1) { mode = 2; all = 0 }
+        all++
+        if (mode == 2) {
+            if (cs == mark && $3 == entry) { mode = 3; own = 1; dos = 0; pending = 0 }
+        } else if (mode == 3) {
+            if (cs != mark) pending++
+            else if ($3 == entry) { print own, dos, all - 1; mode = 4; windows++ }
+            else { own++; dos += pending; pending = 0 }
+            if (cs == mark && windows == 0) { at[$3]++; base = cs }    # the first call, by address
+        }
+    }
+    END { for (pc in at) printf "%d %d\n", hexval(pc) - hexval(base), at[pc] >"'"$trace/first.txt"'" }' \
+        "$trace/log" >"$trace/counts.txt" &
+    counter=$!
+    RUK_QEMU_EXTRA="-singlestep -d exec,nochain -D $trace/log" bash "$boot" freedos "$trace/c" 900 \
+        >"$trace/boot.log" 2>&1
+    booted=$?
+    # If QEMU never opened the pipe, awk still waits for a writer: one that
+    # writes nothing ends it.
+    [ $booted -eq 0 ] || timeout 5 bash -c 'exec 3>"$1"' _ "$trace/log"
+    wait "$counter"
+    mapfile -t windows <"$trace/counts.txt"
+    if [ ! -f "$trace/c/DONE.TXT" ] && [ ! -f "$trace/c/done.txt" ]; then
+        echo "   not measured: the traced boot did not finish (see $trace)"
+    elif [ ${#windows[@]} -ne $((repeats * (${#trace_commands[@]} + 1))) ]; then
+        echo "   not measured: the trace held ${#windows[@]} calls, not $((repeats * (${#trace_commands[@]} + 1))) (see $trace)"
+    else
+        printf "   %-22s %12s %12s %12s %16s\n" "" "RUK's own" "DOS, BIOS" "the call" "between marks"
+        w=0
+        fewest() { printf '%s\n' "$@" | sort -n | head -n 1; }
+        for command in "${trace_commands[@]}" NOOP; do
+            owns=() doses=() alls=()
+            for ((i = 0; i < repeats; i++)); do
+                read -r o d a <<<"${windows[$w]}"
+                owns+=("$o") doses+=("$d") alls+=("$a")
+                w=$((w + 1))
+            done
+            own_count[$command]=$(fewest "${owns[@]}")
+            dos_count[$command]=$(fewest "${doses[@]}")
+            all_count[$command]=$(fewest "${alls[@]}")
+            if [ "$command" = NOOP ]; then name="NOOP (only ends)"; else name="RUK $command"; fi
+            printf "   %-22s %12d %12d %12d %16d\n" "$name" "${own_count[$command]}" "${dos_count[$command]}" \
+                $((own_count[$command] + dos_count[$command])) "${all_count[$command]}"
+        done
+        z_own=${own_count['Z "x"']}
+        z_verdict=$(verdict "$z_own" 900)
+        echo "   (the fewest of $repeats calls each; between marks: the shell's next line and the program's"
+        echo "   load and end as well; NOOP's row is what any program costs there)"
+        echo "   RUK Z \"x\": $z_own of its own instructions; target at most 900: $z_verdict"
+        # The first call of Z "x" by function: each executed address goes to
+        # the symbol at or below it (the program is linked at its offsets).
+        if [ -s "$trace/first.txt" ]; then
+            echo "   its first call by function (own instructions):"
+            nm -n --defined-only "$elf" | awk '$2 ~ /^[tT]$/ { print "S", $1, $3 }' |
+                cat - "$trace/first.txt" | awk '
+                function hexval(s,    i, v) {
+                    v = 0
+                    for (i = 1; i <= length(s); i++) v = v * 16 + index("0123456789abcdef", substr(s, i, 1)) - 1
+                    return v
+                }
+                $1 == "S" { n++; address[n] = hexval($2); name[n] = $3; next }
+                {
+                    lo = 1; hi = n
+                    while (lo < hi) { mid = int((lo + hi + 1) / 2); if (address[mid] <= $1) lo = mid; else hi = mid - 1 }
+                    count[name[lo]] += $2
+                }
+                END { for (f in count) printf "%d %s\n", count[f], f }' | sort -rn | head -n 12 |
+                { c++filt 2>/dev/null || cat; } | awk '{ n = $1; $1 = ""; printf "   %8d %s\n", n, $0 }'
+        fi
+    fi
+fi
+echo
+
+# ---------------------------------------------------------------------------
+# 3 and 4 in DOSBox: one session.  MEMFREE appends the memory it found to
 # BENCH.TXT, started directly and under RUK X.  CLOCK appends the timer's
 # tick count and counter (the time base of the DOS clock, read to the
 # microsecond) around each generated batch file of $runs calls: no loop,
@@ -323,7 +497,7 @@ grep -q '^cycles=max' "$scratch/dosbox.conf" || die "no DOSBox configuration fou
 speed=50000  # instructions an emulated millisecond
 sed -i "s/^cycles=max\$/cycles=fixed $speed/" "$scratch/dosbox.conf"
 
-echo "== 2. and 3. DOSBox ($(dosbox -version 2>/dev/null | grep -o 'version [0-9.a-z-]*' | head -n 1 || echo dosbox), cycles=fixed $speed, one session)"
+echo "== 3. Cost of a call, and 4. memory under X: DOSBox ($(dosbox -version 2>/dev/null | grep -o 'version [0-9.a-z-]*' | head -n 1 || echo dosbox), cycles=fixed $speed, one session)"
 (
     cd "$scratch" &&
         HOME=$scratch/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
@@ -337,31 +511,6 @@ value() {  # what follows label= in BENCH.TXT, empty when absent
     sed -n "s/^$1=\([0-9 ]*\)\r*$/\1/p" "$report" | head -n 1
 }
 
-direct=$(value DIRECT)
-under_x=$(value UNDERX)
-x_result=$(value X)
-echo
-echo "   2. Conventional memory a child finds free"
-if [ -z "$direct" ] || [ -z "$under_x" ]; then
-    echo "   not measured: BENCH.TXT holds no DIRECT or UNDERX line (see $scratch)"
-else
-    loss=$((direct - under_x))
-    loss_target=$((file_size + 4096))
-    loss_verdict=$(verdict "$loss" "$loss_target")
-    in_memory=$(nm --target=elf32-i386 "$elf" | awk '$3 == "__bss_end" { print $1 }')
-    printf "   %-40s %7d bytes (%d KB)\n" "started directly from the batch file" "$direct" $((direct / 1024))
-    printf "   %-40s %7d bytes (%d KB)\n" "started by RUK X" "$under_x" $((under_x / 1024))
-    printf "   %-40s %7d bytes\n" "the child loses" "$loss"
-    if [ -n "$in_memory" ]; then
-        in_memory=$((16#$in_memory))
-        printf "   %-40s %7d bytes (program prefix, file, .bss)\n" "  RUK.COM in memory" "$in_memory"
-        printf "   %-40s %7d bytes (stack room, environment, control blocks)\n" "  the rest" $((loss - in_memory))
-    fi
-    [ "$x_result" = 0 ] || echo "   (RUK X left RUK=${x_result:-nothing}, not 0: the child may not have run)"
-    echo "   target: at most the file size plus 4 KB, $loss_target bytes: $loss_verdict"
-fi
-
-echo
 echo "   3. Cost of a call: $runs calls of 'R 5 /W3' from a generated batch file, the best of"
 echo "      $rounds rounds after one that does not count (below each: every round's DOS clock [wall], ms)"
 printf "   %-34s %12s %11s %12s\n" "" "DOS clock" "a call" "wall"
@@ -431,11 +580,113 @@ else
 fi
 echo
 
+direct=$(value DIRECT)
+under_x=$(value UNDERX)
+x_result=$(value X)
+echo "   4. Conventional memory a child finds free"
+if [ -z "$direct" ] || [ -z "$under_x" ]; then
+    echo "   not measured: BENCH.TXT holds no DIRECT or UNDERX line (see $scratch)"
+else
+    loss=$((direct - under_x))
+    loss_target=$((file_size + 4096))
+    loss_verdict=$(verdict "$loss" "$loss_target")
+    in_memory=$(nm --target=elf32-i386 "$elf" | awk '$3 == "__bss_end" { print $1 }')
+    printf "   %-40s %7d bytes (%d KB)\n" "started directly from the batch file" "$direct" $((direct / 1024))
+    printf "   %-40s %7d bytes (%d KB)\n" "started by RUK X" "$under_x" $((under_x / 1024))
+    printf "   %-40s %7d bytes\n" "the child loses" "$loss"
+    if [ -n "$in_memory" ]; then
+        in_memory=$((16#$in_memory))
+        printf "   %-40s %7d bytes (program prefix, file, .bss)\n" "  RUK.COM in memory" "$in_memory"
+        printf "   %-40s %7d bytes (stack room, environment, control blocks)\n" "  the rest" $((loss - in_memory))
+    fi
+    [ "$x_result" = 0 ] || echo "   (RUK X left RUK=${x_result:-nothing}, not 0: the child may not have run)"
+    echo "   target: at most the file size plus 4 KB, $loss_target bytes: $loss_verdict"
+fi
+echo
+
 # ---------------------------------------------------------------------------
-# 4. The host test suite.
+# 3 in QEMU: each DOS boots once and runs, in the same batch file, $runs
+# calls each of NOOP, of NOOP padded to RUK's size and of RUK R 5 /W3 from
+# generated batch files, in $qemu_rounds rounds, timed by CLOCK.  QEMU's
+# timer follows the host's clock, so these are wall times of the emulated
+# machine; the best round counts.  The padded NOOP tells what loading
+# RUK's bytes costs from what RUK's work does.
 # ---------------------------------------------------------------------------
 
-echo "== 4. Host test suite (ctest -L host)"
+qemu_doses=(freedos msdos4 4dos svarcom)
+declare -A qemu_name=([freedos]="FreeDOS (FreeCOM)" [msdos4]="MS-DOS 4.00" [4dos]="4DOS on FreeDOS" [svarcom]="SvarCOM on FreeDOS")
+declare -A qemu_ratio qemu_ruk qemu_noop qemu_padded
+echo "== 3. (continued) Cost of a call in QEMU: $runs calls each, the best of $qemu_rounds rounds, by the guest's clock"
+if [ "$qemu" != 1 ]; then
+    echo "   not measured: BENCH_QEMU=$qemu"
+elif [ -n "$qemu_missing" ]; then
+    echo "   not measured: $qemu_missing"
+else
+    printf "   %-22s %12s %12s %12s %12s %8s\n" "" "NOOP" "NOOP padded" "RUK" "RUK a call" "ratio"
+    for dos in "${qemu_doses[@]}"; do
+        q=$build/benchmark-$dos
+        rm -rf "$q"
+        mkdir -p "$q/c" || die "cannot make $q"
+        cp "$com" "$q/c/RUK.COM"
+        cp "$tools/CLOCK.COM" "$tools/NOOP.COM" "$q/c/"
+        cp "$tools/NOOP.COM" "$q/c/PADDED.COM"
+        truncate -s "$file_size" "$q/c/PADDED.COM"
+        for program in NOOP PADDED RUK; do
+            {
+                printf '@echo off\r\n'
+                for ((i = 0; i < runs; i++)); do printf '%s R 5 /W3\r\n' "$program"; done
+            } >"$q/c/${program:0:1}S.BAT"
+        done
+        {
+            printf '@echo off\r\nCLOCK /R\r\nRUK Z "x" /V-\r\n'  # the first run shows the banner
+            # Each round in another order: a shell may take longer for the
+            # same line at one place of its batch file than at another.
+            order=(NOOP PADDED RUK)
+            for ((round = 1; round <= qemu_rounds; round++)); do
+                for ((k = 0; k < 3; k++)); do
+                    program=${order[$(((k + round - 1) % 3))]}
+                    p=${program:0:1}$round
+                    printf 'CLOCK %sA\r\ncall %sS.BAT\r\nCLOCK %sB\r\n' "$p" "${program:0:1}" "$p"
+                done
+            done
+            printf 'echo R=%%RUK%%>>BENCH.TXT\r\n'
+        } >"$q/c/TEST.BAT"
+        bash "$boot" "$dos" "$q/c" 900 >"$q/boot.log" 2>&1
+        report=$(find "$q/c" -maxdepth 1 -iname BENCH.TXT -print -quit)
+        best_n="" best_p="" best_r=""
+        if [ -n "$report" ]; then
+            smaller() { [ -n "$1" ] && { [ -z "$2" ] || awk -v t="$1" -v b="$2" 'BEGIN { exit !(t < b) }'; }; }
+            for ((round = 1; round <= qemu_rounds; round++)); do
+                read -r n _ <<<"$(interval "N$round")"
+                read -r pad _ <<<"$(interval "P$round")"
+                read -r r _ <<<"$(interval "R$round")"
+                smaller "${n:-}" "$best_n" && best_n=$n
+                smaller "${pad:-}" "$best_p" && best_p=$pad
+                smaller "${r:-}" "$best_r" && best_r=$r
+            done
+        fi
+        if [ -n "$best_n" ] && [ -n "$best_p" ] && [ -n "$best_r" ]; then
+            qemu_noop[$dos]=$best_n
+            qemu_padded[$dos]=$best_p
+            qemu_ruk[$dos]=$best_r
+            qemu_ratio[$dos]=$(awk -v r="$best_r" -v n="$best_n" 'BEGIN { printf "%.2f", (n > 0 ? r / n : 0) }')
+            printf "   %-22s %9.1f ms %9.1f ms %9.1f ms %9.2f ms %8s\n" "${qemu_name[$dos]}" "$best_n" "$best_p" "$best_r" \
+                "$(awk -v t="$best_r" -v n="$runs" 'BEGIN { print t / n }')" "${qemu_ratio[$dos]}"
+            r_result=$(value R)
+            [ "$r_result" = 8 ] || echo "   (RUK left RUK=${r_result:-nothing}, not 8: the calls may not have run)"
+        else
+            printf "   %-22s not measured (see %s)\n" "${qemu_name[$dos]}" "$q"
+        fi
+    done
+    echo "   target: a ratio (RUK against NOOP) of at most 1.20 on each"
+fi
+echo
+
+# ---------------------------------------------------------------------------
+# 5. The host test suite.
+# ---------------------------------------------------------------------------
+
+echo "== 5. Host test suite (ctest -L host)"
 host_time() {  # ctest arguments...: the wall time, then the summary line
     local t0 t1 out status
     t0=$(date +%s%N)
@@ -456,11 +707,28 @@ printf "   %-40s %s\n" "eight at a time (-j8)" "$parallel"
 echo
 
 echo "== Summary"
-printf "   %-40s %s\n" "size: at most $size_target bytes" "$file_size bytes, $size_verdict"
+printf "   %-40s %s\n" "size: at most $size_target bytes" "$file_size bytes, $size_verdict (aim $size_aim)"
+for command in "${trace_commands[@]}"; do
+    if [ -n "${own_count[$command]:-}" ]; then
+        extra=""
+        [ "$command" = 'Z "x"' ] && extra=" (at most 900: $z_verdict)"
+        printf "   %-40s %s\n" "instructions, RUK $command" \
+            "${own_count[$command]} of RUK's own$extra, ${dos_count[$command]} in DOS and the BIOS"
+    else
+        printf "   %-40s %s\n" "instructions, RUK $command" "not measured"
+    fi
+done
+if [ -n "${ratio:-}" ]; then
+    printf "   %-40s %s\n" "per-call ratio, DOSBox: at most 1.20" "$ratio by the DOS clock, $ratio_verdict; $wall_ratio by wall time"
+fi
+for dos in "${qemu_doses[@]}"; do
+    if [ -n "${qemu_ratio[$dos]:-}" ]; then
+        printf "   %-40s %s\n" "per-call ratio, ${qemu_name[$dos]}" "${qemu_ratio[$dos]}, $(awk -v r="${qemu_ratio[$dos]}" 'BEGIN { print (r <= 1.2 ? "target met" : "target missed") }') (NOOP padded to RUK's size: $(awk -v p="${qemu_padded[$dos]}" -v n="${qemu_noop[$dos]}" 'BEGIN { printf "%.2f", (n > 0 ? p / n : 0) }'))"
+    else
+        printf "   %-40s %s\n" "per-call ratio, ${qemu_name[$dos]}" "not measured"
+    fi
+done
 if [ -n "${loss:-}" ]; then
     printf "   %-40s %s\n" "child's loss: at most $loss_target bytes" "$loss bytes, $(verdict "$loss" "$loss_target")"
-fi
-if [ -n "${ratio:-}" ]; then
-    printf "   %-40s %s\n" "per-call ratio: at most 1.20" "$ratio, $ratio_verdict (by wall time $wall_ratio)"
 fi
 printf "   %-40s %s\n" "host test suite" "$host_serial one at a time, $host_parallel with -j8"

@@ -474,7 +474,8 @@ void ShareReturnTails(std::vector<std::string>& lines) {
     // Each shared row runs on into a shorter one that ends it, where one
     // is made already; the longest come first.  Every row that ends up
     // with a label jumps there, once or more often.
-    std::vector<std::string> out{"\t.section\t.text.near16_returns,\"ax\",@progbits"};
+    std::vector<std::string> out{"\t.section\t.text.near16_returns,\"ax\",@progbits",
+                                 "\t.type\tnear16_returns, @function", "near16_returns:"};
     std::set<std::vector<std::string>> made;
     std::vector<std::vector<std::string>> order(shared.begin(), shared.end());
     std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.size() > b.size(); });
@@ -494,6 +495,7 @@ void ShareReturnTails(std::vector<std::string>& lines) {
         lines[r.first] = "\tjmp\t" + name(r.regs);
         for (size_t i = r.first + 1; i <= r.ret; i++) lines[i].clear();
     }
+    out.push_back("\t.size\tnear16_returns, .-near16_returns");
     lines.insert(lines.end(), out.begin(), out.end());
     lines.erase(std::remove(lines.begin(), lines.end(), std::string()), lines.end());
 }
