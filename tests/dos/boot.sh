@@ -139,11 +139,22 @@ if [ -d "$data" ]; then
     drives+=(-drive "file=$work/d.img,format=raw,if=ide,index=1")
 fi
 b=$(dirname "$folder")/b.img
-[ -f "$b" ] && drives+=(-drive "file=$b,format=raw,if=floppy,index=1")
+if [ -f "$b" ]; then
+    drives+=(-drive "file=$b,format=raw,if=floppy,index=1")
+else
+    drives+=(-drive "if=floppy,index=1")
+fi
 
 # QEMU's monitor on a pair of pipes, to read the screen of a run that hangs.
+# The guest's time counts its instructions (-icount: 32 ns each, a PC of
+# some 30 million instructions a second), not the host's clock: on a busy
+# host the guest runs slower as a whole instead of seeing its timers run
+# ahead of it, which hung the FreeDOS kernel's disk set-up in one boot of
+# ten under load.  RUK_QEMU_OPTIONS adds options of the caller's.
 mkfifo "$work/monitor.in" "$work/monitor.out" || fail "cannot make the monitor's pipes"
-qemu-system-i386 -m 16 -display none -serial null -parallel none -net none \
+# shellcheck disable=SC2086
+qemu-system-i386 -m 16 -icount shift=5,align=off,sleep=off -rtc base=localtime ${RUK_QEMU_OPTIONS:-} \
+    -display none -serial null -parallel none -net none \
     -drive "file=$work/a.img,format=raw,if=floppy,index=0" "${drives[@]}" -boot a \
     -device isa-debug-exit,iobase=0xf4,iosize=0x04 \
     -chardev "pipe,id=monitor,path=$work/monitor" -mon chardev=monitor,mode=readline \

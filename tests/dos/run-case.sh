@@ -123,15 +123,35 @@ if [ -f "$case_dir/prepare.sh" ]; then
 fi
 
 # EL.BAT: `call EL.BAT label` appends one line label=N to OUT.TXT, N being
-# the exact ERRORLEVEL (CALL keeps it).  DOSBox's shell has no FOR, so every
-# value has its own line.
+# the exact ERRORLEVEL (CALL keeps it).  DOSBox's shell has no FOR, and
+# SvarCOM does not redirect the command of an IF, so each value has a label
+# of its own to jump to.  A real DOS spends milliseconds on every batch line
+# it runs, so EL.BAT finds the sixteen values of ELn.BAT in at most 16
+# lines, and ELn.BAT the value in at most 16 more; small values come first.
 {
     printf '@echo off\r\n'
-    for n in $(seq 0 254); do
-        printf 'if errorlevel %d if not errorlevel %d echo %%1=%d>>OUT.TXT\r\n' "$n" $((n + 1)) "$n"
+    for g in $(seq 0 14); do
+        printf 'if not errorlevel %d goto %d\r\n' $((16 * g + 16)) "$g"
     done
-    printf 'if errorlevel 255 echo %%1=255>>OUT.TXT\r\n'
+    printf 'call EL15.BAT %%1\r\ngoto end\r\n'
+    for g in $(seq 0 14); do
+        printf ':%d\r\ncall EL%d.BAT %%1\r\ngoto end\r\n' "$g" "$g"
+    done
+    printf ':end\r\n'
 } >"$drive/EL.BAT"
+for g in $(seq 0 15); do
+    {
+        printf '@echo off\r\n'
+        for n in $(seq $((16 * g)) $((16 * g + 14))); do
+            printf 'if not errorlevel %d goto %d\r\n' $((n + 1)) "$n"
+        done
+        printf 'goto %d\r\n' $((16 * g + 15))
+        for n in $(seq $((16 * g)) $((16 * g + 15))); do
+            printf ':%d\r\necho %%1=%d>>OUT.TXT\r\ngoto end\r\n' "$n" "$n"
+        done
+        printf ':end\r\n'
+    } >"$drive/EL$g.BAT"
+done
 
 run_dosbox() {
     command -v dosbox >/dev/null || fail "dosbox is not installed"
