@@ -120,14 +120,18 @@ read_disk() {  # image, folder
 
 cp "$images/$diskette" "$work/a.img" && chmod u+w "$work/a.img" || fail "cannot copy $images/$diskette"
 {
-    printf '@ECHO OFF\r\nPATH A:\\\r\nC:\r\nCALL C:\\TEST.BAT'
+    printf '@ECHO OFF\r\nA:\\BOOTED.COM\r\nPATH A:\\\r\nC:\r\nCALL C:\\TEST.BAT'
     [ $# -gt 0 ] && printf ' %s' "$@"
     printf '\r\nA:\\QUIT.COM\r\n'
 } >"$work/AUTOEXEC.BAT"
-# QUIT.COM: mov al,0; out 0F4h,al (QEMU's isa-debug-exit ends QEMU); then
-# end the program in case the port is not there.
+# BOOTED.COM: mov al,'B'; out 0E9h,al (QEMU's debug console, so that this
+# script sees the shell start); mov ax,4C00h; int 21h.  QUIT.COM: mov al,0;
+# out 0F4h,al (QEMU's isa-debug-exit ends QEMU); then end the program in
+# case the port is not there.
+printf '\xb0\x42\xe6\xe9\xb8\x00\x4c\xcd\x21' >"$work/BOOTED.COM"
 printf '\xb0\x00\xe6\xf4\xb4\x4c\xcd\x21' >"$work/QUIT.COM"
-mcopy -o -i "$work/a.img" "$work/AUTOEXEC.BAT" "$work/QUIT.COM" :: || fail "cannot write to the diskette copy"
+mcopy -o -i "$work/a.img" "$work/AUTOEXEC.BAT" "$work/BOOTED.COM" "$work/QUIT.COM" :: ||
+    fail "cannot write to the diskette copy"
 
 make_disk "$work/c.img" RUKDISK "$folder" || fail "cannot build drive C: from $folder"
 drives=(-drive "file=$work/c.img,format=raw,if=ide,index=0")
@@ -145,30 +149,83 @@ else
     drives+=(-drive "if=floppy,index=1")
 fi
 
-# QEMU's monitor on a pair of pipes, to read the screen of a run that hangs.
-# The guest's time counts its instructions (-icount: 32 ns each, a PC of
-# some 30 million instructions a second), not the host's clock: on a busy
-# host the guest runs slower as a whole instead of seeing its timers run
-# ahead of it, which hung the FreeDOS kernel's disk set-up in one boot of
-# ten under load.  RUK_QEMU_OPTIONS adds options of the caller's.
-mkfifo "$work/monitor.in" "$work/monitor.out" || fail "cannot make the monitor's pipes"
-# shellcheck disable=SC2086
-qemu-system-i386 -m 16 -icount shift=5,align=off,sleep=off -rtc base=localtime ${RUK_QEMU_OPTIONS:-} \
-    -display none -serial null -parallel none -net none \
-    -drive "file=$work/a.img,format=raw,if=floppy,index=0" "${drives[@]}" -boot a \
-    -device isa-debug-exit,iobase=0xf4,iosize=0x04 \
-    -chardev "pipe,id=monitor,path=$work/monitor" -mon chardev=monitor,mode=readline \
-    >"$work/qemu.log" 2>&1 &
-qemu_pid=$!
-# Keep the monitor's output drained.
-cat "$work/monitor.out" >/dev/null &
-drain_pid=$!
+# The guest's time counts its instructions (-icount: 128 ns each, a PC of
+# some 8 million instructions a second), not the host's clock: on a busy
+# host the guest as a whole runs slower instead of seeing its timers run
+# ahead of its work.  RUK_QEMU_OPTIONS adds options of the caller's.  The
+# monitor is on a pair of pipes, to read the screen of a run that hangs.
+start_qemu() {
+    rm -f "$work/monitor.in" "$work/monitor.out" "$work/booted" "$work/screen.bin"
+    mkfifo "$work/monitor.in" "$work/monitor.out" || fail "cannot make the monitor's pipes"
+    # shellcheck disable=SC2086
+    qemu-system-i386 -m 16 -icount shift=7,align=off,sleep=off -rtc base=localtime ${RUK_QEMU_OPTIONS:-} \
+        -display none -serial null -parallel none -net none \
+        -drive "file=$work/a.img,format=raw,if=floppy,index=0" "${drives[@]}" -boot a \
+        -device isa-debug-exit,iobase=0xf4,iosize=0x04 -debugcon "file:$work/booted" \
+        -chardev "pipe,id=monitor,path=$work/monitor" -mon chardev=monitor,mode=readline \
+        >"$work/qemu.log" 2>&1 &
+    qemu_pid=$!
+    # Keep the monitor's output drained.
+    cat "$work/monitor.out" >/dev/null &
+    drain_pid=$!
+}
+
+stop_qemu() {
+    kill -KILL "$qemu_pid" 2>/dev/null
+    wait "$qemu_pid" 2>/dev/null
+    qemu_pid=
+    kill "$drain_pid" 2>/dev/null
+    wait "$drain_pid" 2>/dev/null
+}
+
+# Shows the text screen on standard error: every other byte is a
+# character, 25 rows of 80.
+show_screen() {
+    echo "pmemsave 0xb8000 4000 \"$work/screen.bin\"" >"$work/monitor.in"
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        [ -s "$work/screen.bin" ] && [ "$(stat -c %s "$work/screen.bin")" -eq 4000 ] && break
+        sleep 0.1
+    done
+    if [ -f "$work/screen.bin" ]; then
+        od -An -v -tu1 -w2 "$work/screen.bin" |
+            awk '{ c = $1; line = line (c >= 32 && c < 127 ? sprintf("%c", c) : " ") }
+                 NR % 80 == 0 { sub(/ +$/, "", line); print "| " line; line = "" }' >&2
+    else
+        echo "(the screen could not be read)" >&2
+    fi
+}
+
+# The FreeDOS kernel, in QEMU, now and then hangs while it sets up the
+# disks (its screen ends " - InitDisk"), before any batch file runs: such a
+# boot is started again, at most three times in all.  The disks are as
+# they were, since nothing ran.
+started=$SECONDS
+for attempt in 1 2 3; do
+    start_qemu
+    for _ in $(seq 100); do
+        [ -s "$work/booted" ] && break
+        kill -0 "$qemu_pid" 2>/dev/null || break
+        sleep 0.2
+    done
+    [ -s "$work/booted" ] && break
+    kill -0 "$qemu_pid" 2>/dev/null || break
+    echo "boot.sh: $dos did not reach its shell within 20 s (boot $attempt of 3); its screen:" >&2
+    show_screen
+    stop_qemu
+done
+left=$((seconds - (SECONDS - started)))
+[ $left -gt 0 ] || left=1
 
 status=0
-if timeout "$seconds" tail --pid="$qemu_pid" -f /dev/null; then
+if [ -z "$qemu_pid" ]; then
+    echo "boot.sh: $dos did not boot" >&2
+    status=2
+elif timeout "$left" tail --pid="$qemu_pid" -f /dev/null; then
     wait "$qemu_pid"
     qemu_status=$?
     qemu_pid=
+    kill "$drain_pid" 2>/dev/null
+    wait "$drain_pid" 2>/dev/null
     # QUIT.COM's value 0 makes QEMU exit with status 1.
     if [ "$qemu_status" -ne 1 ]; then
         cat "$work/qemu.log" >&2
@@ -176,27 +233,11 @@ if timeout "$seconds" tail --pid="$qemu_pid" -f /dev/null; then
         status=2
     fi
 else
-    echo "pmemsave 0xb8000 4000 \"$work/screen.bin\"" >"$work/monitor.in"
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
-        [ -s "$work/screen.bin" ] && [ "$(stat -c %s "$work/screen.bin")" -eq 4000 ] && break
-        sleep 0.1
-    done
-    kill -KILL "$qemu_pid" 2>/dev/null
-    wait "$qemu_pid" 2>/dev/null
-    qemu_pid=
     echo "boot.sh: TIMED OUT: $dos did not stop within $seconds s; its screen:" >&2
-    if [ -f "$work/screen.bin" ]; then
-        # Every other byte is a character; 25 rows of 80.
-        od -An -v -tu1 -w2 "$work/screen.bin" |
-            awk '{ c = $1; line = line (c >= 32 && c < 127 ? sprintf("%c", c) : " ") }
-                 NR % 80 == 0 { sub(/ +$/, "", line); print "| " line; line = "" }' >&2
-    else
-        echo "(the screen could not be read)" >&2
-    fi
+    show_screen
+    stop_qemu
     status=1
 fi
-kill "$drain_pid" 2>/dev/null
-wait "$drain_pid" 2>/dev/null
 
 read_disk "$work/c.img" "$folder" || { echo "boot.sh: cannot read drive C: back into $folder" >&2; status=2; }
 if [ -d "$data" ]; then

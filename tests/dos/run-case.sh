@@ -21,7 +21,7 @@
 # that NAMES lists, separated by commas; "@!NAMES: " on all others.  A case
 # leaves a DOS out with a line "DOS: reason" in its file skip; the run then
 # says why and ends with status 77.  A file time-limit holds the seconds
-# that the case may take (60 unless it says).
+# that the case may take (120 unless it says).
 
 set -u
 
@@ -59,7 +59,7 @@ if [ -f "$case_dir/skip" ]; then
     fi
 fi
 
-seconds=60
+seconds=120
 if [ -f "$case_dir/time-limit" ]; then
     seconds=$(tr -dc 0-9 <"$case_dir/time-limit")
     [ -n "$seconds" ] || fail "time-limit holds no number of seconds"
