@@ -1,5 +1,6 @@
 @echo off
 rem CLEANUP.BAT - deletes the .TMP and .BAK files of a folder, after asking.
+rem RUK.COM must be in a folder that the PATH names.
 rem
 rem   CLEANUP folder          for example: CLEANUP C:\WORK
 rem

@@ -1,5 +1,6 @@
 @echo off
 rem MENU.BAT - a start menu that chooses by itself when nobody answers.
+rem RUK.COM must be in a folder that the PATH names.
 rem
 rem   MENU [seconds]
 rem

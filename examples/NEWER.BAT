@@ -1,5 +1,6 @@
 @echo off
 rem NEWER.BAT - was a file changed later than another?
+rem RUK.COM must be in a folder that the PATH names.
 rem
 rem   call NEWER file1 file2
 rem   if errorlevel 1 copy file1 file2

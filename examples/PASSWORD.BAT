@@ -1,5 +1,6 @@
 @echo off
 rem PASSWORD.BAT - asks for a password, showing a dot for each character.
+rem RUK.COM must be in a folder that the PATH names.
 rem
 rem   call PASSWORD
 rem   if not errorlevel 1 goto locked

@@ -1,5 +1,6 @@
 @echo off
 rem RUNCHECK.BAT - runs a program and tells how it ended.
+rem RUK.COM must be in a folder that the PATH names.
 rem
 rem   RUNCHECK program [arguments]
 rem
@@ -8,6 +9,8 @@ rem
 rem The program is named in full, with its extension: RUK X runs exactly
 rem that file and does not search the PATH.  Afterwards ERRORLEVEL holds
 rem the program's return code, or the reason why it did not end normally.
+rem A batch file is not a program: RUK X refuses it with ERRORLEVEL 11, and
+rem RUNCHECK says to CALL it.
 if "%1"=="" goto usage
 rem The arguments, one blank between them and none at the end.
 set ARGS=%2
@@ -20,8 +23,8 @@ if not "%8"=="" set ARGS=%ARGS% %8
 if not "%9"=="" set ARGS=%ARGS% %9
 rem X: the program in double quotes, its arguments in single quotes.  The
 rem return code comes as the exit code and into CODE; CODE stays empty
-rem when DOS could not run the program or the program did not end normally,
-rem and the exit code then tells why.
+rem when the program could not be run or did not end normally, and the
+rem exit code then tells why (11: not a program, a batch file included).
 RUK X "%1" '%ARGS%' /VCODE
 set ARGS=
 if "%CODE%"=="" goto failed
@@ -59,7 +62,13 @@ goto end
 echo There is not enough memory for %1.
 goto end
 :format
-echo %1 is not a program DOS can run.
+rem #E with /X gives the text after the last dot: the extension.  /U makes
+rem it capitals.  R 11 then puts ERRORLEVEL back to 11.
+RUK #E "%1" '.' /X /U /VEXT
+if "%EXT%"=="BAT" echo %1 is a batch file: run it with CALL %1.
+if not "%EXT%"=="BAT" echo %1 is not a program DOS can run.
+set EXT=
+RUK R 11 /V-
 goto end
 :break
 echo %1 was stopped with Ctrl-C or Ctrl-Break.

@@ -1,5 +1,6 @@
 @echo off
 rem SAFECOPY.BAT - copies a file only when the target drive has room for it.
+rem RUK.COM must be in a folder that the PATH names.
 rem
 rem   SAFECOPY file target       for example: SAFECOPY REPORT.DOC A:\
 rem

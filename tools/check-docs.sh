@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Checks what the release ships for DOS users: the manual and the release
-# notes are plain text that TYPE and MORE show well (CR LF line ends, at
-# most 79 columns, printable ASCII), the manual describes every command
-# and switch of the help screens, and each example batch file has CR LF
-# line ends and a header saying what it does.
+# Checks what the release ships for DOS users: the manual, the release
+# notes and the diskette's README.TXT are plain text that TYPE and MORE
+# show well (CR LF line ends, at most 79 columns, printable ASCII), the
+# manual describes every command and switch of the help screens, and each
+# example batch file has CR LF line ends and a header saying what it does
+# and that RUK.COM must be on the PATH.
 #
 #   tools/check-docs.sh [REPO-FOLDER]
 set -u
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 manual=$root/doc/RUK.DOC
 notes=$root/doc/RUK28NEW.DOC
+readme=$root/doc/README.TXT
 status=0
 
 fail() {
@@ -17,7 +19,7 @@ fail() {
     status=1
 }
 
-for doc in "$manual" "$notes"; do
+for doc in "$manual" "$notes" "$readme"; do
     name=${doc#"$root"/}
     if [ ! -f "$doc" ]; then
         fail "$name is missing"
@@ -63,5 +65,8 @@ for example in "$root"/examples/*.BAT; do
     head -n 1 "$example" | grep -q '^@echo off' || fail "$name does not begin with @echo off"
     base=$(basename "$example")
     head -n 2 "$example" | tail -n 1 | grep -q "^rem $base - " || fail "$name has no header line 'rem $base - ...'"
+    # The header (the rem lines at the top) says where RUK must be.
+    sed -n '2,/^[^r]/p' "$example" | grep -q '^rem RUK.COM must be in a folder that the PATH names\.' ||
+        fail "$name does not say in its header that RUK.COM must be on the PATH"
 done
 exit $status

@@ -4,17 +4,23 @@
 #
 #   tools/release.sh RUK.COM VERSION OUTPUT-FOLDER
 #
-# OUTPUT-FOLDER/ruk.zip, named as FreeDOS names a package by its LSM file:
-#   APPINFO/RUK.LSM        the package's description
-#   BIN/RUK.COM            the program
-#   DOC/RUK/               RUK.DOC, RUK28NEW.DOC, LICENSE and EXAMPLES\*.BAT
-#   SOURCE/RUK/            the source: every file that git tracks
+# OUTPUT-FOLDER/ruk.zip, named as FreeDOS names a package by its LSM file,
+# with 8.3 names only (zip -9 -k):
+#   APPINFO/RUK.LSM          the package's description
+#   BIN/RUK.COM              the program
+#   DOC/RUK/                 RUK.DOC, RUK28NEW.DOC, LICENSE.TXT and
+#                            EXAMPLES/*.BAT
+#   SOURCE/RUK/SOURCES.ZIP   the source: every file that git tracks, under
+#                            its own name
 # OUTPUT-FOLDER/rukNN.img (NN: the version without its dot), a FAT12
 # diskette labelled RUKNN:
-#   RUK.COM, RUK.DOC, RUK28NEW.DOC, LICENSE and EXAMPLES\*.BAT
+#   RUK.COM, RUK.DOC, RUK28NEW.DOC, LICENSE.TXT, RUK.LSM, README.TXT and
+#   EXAMPLES\*.BAT
 #
 # The texts for DOS get CR LF line ends.  Every file carries the time of
-# the last commit, so that the same commit gives the same zip.
+# the last commit and the zips list their files in a fixed order, so that
+# the same commit gives the same zip.  The LSM names RUK_PRIMARY_SITE as
+# the package's Primary-site when it is set, and no site otherwise.
 set -euo pipefail
 
 if [ $# -ne 3 ]; then
@@ -38,8 +44,8 @@ done
 git -C "$root" rev-parse --git-dir >/dev/null 2>&1 || fail "$root is not a git checkout"
 bash "$root/tools/check-docs.sh" "$root" || fail "the documents or the examples are not fit to ship"
 
-# Where the package is published: RUK_PRIMARY_SITE names it.
-site=${RUK_PRIMARY_SITE:-not yet published}
+# Where the package is published, if anywhere: RUK_PRIMARY_SITE names it.
+site=${RUK_PRIMARY_SITE:-}
 
 short=${version//./}
 name=ruk$short
@@ -66,17 +72,24 @@ mkdir -p "$pkg/APPINFO" "$pkg/BIN" "$pkg/DOC/RUK/EXAMPLES" "$pkg/SOURCE/RUK"
 cp "$program" "$pkg/BIN/RUK.COM"
 dos_text "$root/doc/RUK.DOC" "$pkg/DOC/RUK/RUK.DOC"
 dos_text "$root/doc/RUK${short}NEW.DOC" "$pkg/DOC/RUK/RUK${short}NEW.DOC"
-dos_text "$root/LICENSE" "$pkg/DOC/RUK/LICENSE"
+dos_text "$root/LICENSE" "$pkg/DOC/RUK/LICENSE.TXT"
 for example in "$root"/examples/*.BAT; do
     dos_text "$example" "$pkg/DOC/RUK/EXAMPLES/$(basename "$example")"
 done
 
-# The source as git tracks it, from the working tree.
+# The source as git tracks it, from the working tree, in a zip of its own
+# that keeps the names as they are.
+source=$stage/source
 git -C "$root" ls-files -z | while IFS= read -r -d '' file; do
     [ -f "$root/$file" ] || continue
-    mkdir -p "$pkg/SOURCE/RUK/$(dirname "$file")"
-    cp -p "$root/$file" "$pkg/SOURCE/RUK/$file"
+    mkdir -p "$source/$(dirname "$file")"
+    cp -p "$root/$file" "$source/$file"
 done
+find "$source" -exec touch -h -d "@$stamp" {} +
+(
+    cd "$source"
+    find . -type f | sed 's|^\./||' | LC_ALL=C sort | zip -9 -X -q -@ "$pkg/SOURCE/RUK/SOURCES.ZIP"
+)
 
 # The Linux Software Map entry that FreeDOS's package tools read.
 {
@@ -88,7 +101,7 @@ done
     echo "Keywords:       batch, errorlevel, environment, menu, input, date, disk"
     echo "Author:         The RUK developers"
     echo "Maintained-by:  The RUK developers"
-    echo "Primary-site:   $site"
+    [ -z "$site" ] || echo "Primary-site:   $site"
     echo "Platforms:      DOS (MS-DOS, FreeDOS, DOSBox), 386 or later"
     echo "Copying-policy: MIT"
     echo "End"
@@ -97,19 +110,23 @@ done
 find "$pkg" -exec touch -h -d "@$stamp" {} +
 (
     cd "$pkg"
-    find APPINFO BIN DOC SOURCE | LC_ALL=C sort | zip -X -q -@ "$out/ruk.zip"
+    find APPINFO BIN DOC SOURCE | LC_ALL=C sort | zip -9 -k -X -q -@ "$out/ruk.zip"
 )
 
-# The diskette: the program, the documents and the examples.
+# The diskette: the program, the documents, the package's description, a
+# short README.TXT and the examples.
 disk=$stage/diskette
 mkdir -p "$disk/EXAMPLES"
-cp "$pkg/BIN/RUK.COM" "$pkg/DOC/RUK/RUK.DOC" "$pkg/DOC/RUK/RUK${short}NEW.DOC" "$pkg/DOC/RUK/LICENSE" "$disk/"
+top=(RUK.COM RUK.DOC "RUK${short}NEW.DOC" LICENSE.TXT RUK.LSM README.TXT)
+cp "$pkg/BIN/RUK.COM" "$pkg/DOC/RUK/RUK.DOC" "$pkg/DOC/RUK/RUK${short}NEW.DOC" "$pkg/DOC/RUK/LICENSE.TXT" \
+    "$pkg/APPINFO/RUK.LSM" "$disk/"
+dos_text "$root/doc/README.TXT" "$disk/README.TXT"
 cp "$pkg"/DOC/RUK/EXAMPLES/*.BAT "$disk/EXAMPLES/"
 find "$disk" -exec touch -h -d "@$stamp" {} +
 image=$out/$name.img
 export MTOOLS_SKIP_CHECK=1
 mformat -f 1440 -C -i "$image" -v "RUK$short" -N "$(printf '%08X' "$stamp")" ::
-mcopy -i "$image" -m "$disk/RUK.COM" "$disk/RUK.DOC" "$disk/RUK${short}NEW.DOC" "$disk/LICENSE" ::/
+mcopy -i "$image" -m "${top[@]/#/$disk/}" ::/
 mmd -i "$image" ::/EXAMPLES
 mcopy -i "$image" -m "$disk"/EXAMPLES/*.BAT ::/EXAMPLES/
 

@@ -38,7 +38,6 @@ static const CommandHandler commandHandlers[] = {
 static_assert(sizeof commandHandlers / sizeof *commandHandlers == sizeof commandLetters - 1, "a handler a letter");
 
 CommandHandler LookUpCommand(u8 letter) {
-    for (u8 i = 0; commandLetters[i]; i++)
-        if ((u8)commandLetters[i] == letter) return commandHandlers[i];
-    return Help;
+    const char* found = (const char*)__builtin_memchr(commandLetters, letter, sizeof commandLetters - 1);
+    return found ? commandHandlers[found - commandLetters] : Help;
 }

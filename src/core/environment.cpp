@@ -10,8 +10,6 @@
 
 u8 traceFlag;
 
-static const u8 traceName[] = {'R', 'U', 'K', '?', '='};
-
 // A program prefix begins with INT 20h (CD 20) and names an environment
 // segment that has a memory control block ('M', or 'Z' for the last one).
 static bool IsPrefix(u16 segment) {
@@ -23,10 +21,11 @@ static bool IsPrefix(u16 segment) {
 }
 
 // The command processor running the batch file is the program that started
-// RUK: its prefix is named by word 16h of RUK's own prefix.  Under real
-// COMMAND.COM word 10h (the Ctrl-Break exit's segment) names the same
-// prefix; in DOSBox, inside COMMAND /C, only word 16h names the shell that
-// runs the batch file.  Word 10h serves when word 16h is no prefix.
+// RUK: its prefix is named by word 16h of RUK's own prefix.  Under
+// COMMAND.COM, FreeCOM, 4DOS and DOSBox that is the shell itself.  SvarCOM
+// 2023 leaves the kernel's root prefix there, whose environment has no
+// memory control block; word 10h (the Ctrl-Break exit's segment) names its
+// resident part, whose first 256 bytes are a program prefix.
 static u16 ParentPrefix() {
     u16 own = OwnSegment();
     u16 parent = PeekWord(own, 0x16);
@@ -35,20 +34,62 @@ static u16 ParentPrefix() {
     return IsPrefix(parent) ? parent : 0;
 }
 
-// The primary command processor: the segment of the interrupt 2Eh vector
-// when that is a prefix (COMMAND.COM), otherwise the prefix that is its own
-// parent at the top of the chain of parents (DOSBox's shell).
-static u16 PrimaryPrefix() {
-    u16 segment = (u16)(DosGetVector(0x2E) >> 16);
-    if (IsPrefix(segment)) return segment;
-    segment = OwnSegment();
+// SvarCOM's resident part: a prefix followed at 100h by four signature
+// words.  It reloads the shell's transient part from the file that the
+// word at 1CEh points to, inside the environment.
+static const u16 svarcomSignature[] = {0x1983, 0x1985, 0x2017, 0x2019};
+static const u16 svarcomComspec = 0x1CE;
+
+static bool IsSvarcom(u16 segment) {
+    return FarEqual(segment, 0x100, svarcomSignature, sizeof svarcomSignature) && IsPrefix(segment);
+}
+
+// The primary command processor: the shell with the lowest program prefix
+// that is its own parent.  Every COMMAND.COM, FreeCOM and 4DOS names itself
+// as its own parent, so from inside COMMAND /C the chain of parents ends at
+// the secondary shell; the primary one is found in the chain of memory
+// control blocks, where it was loaded first.  DOSBox's shell lies below
+// that chain, at the top of the chain of parents.
+static u16 LowestShell() {
+    u16 lowest = 0xFFFF;
+    u16 segment = OwnSegment();
     for (u8 steps = 0; steps < 32; steps++) {
         u16 parent = PeekWord(segment, 0x16);
-        if (!IsPrefix(parent)) return 0;
-        if (parent == segment) return segment;
+        if (!IsPrefix(parent)) break;
+        if (parent == segment) {
+            lowest = segment;
+            break;
+        }
         segment = parent;
     }
-    return 0;
+    u16 mcb = DosFirstMemoryBlock();
+    for (;;) {
+        u8 mark = PeekByte(mcb, 0);
+        if (mark != 'M' && mark != 'Z') break;
+        u16 block = (u16)(mcb + 1);
+        if (PeekWord(mcb, 1) == block && block < lowest && PeekWord(block, 0x16) == block && IsPrefix(block))
+            lowest = block;
+        u16 next = (u16)(block + PeekWord(mcb, 3));
+        if (mark == 'Z' || next < block) break;
+        mcb = next;
+    }
+    return lowest == 0xFFFF ? 0 : lowest;
+}
+
+// The interrupt 2Eh vector names the primary COMMAND.COM or 4DOS.  Under
+// SvarCOM it names the resident part of the shell that runs now; a
+// secondary one was started from its parent's resident part, whose segment
+// its prefix keeps as the terminate address (word 0Ch).  In FreeCOM and
+// DOSBox the vector leads to no prefix.
+static u16 PrimaryPrefix() {
+    u16 segment = (u16)(DosGetVector(0x2E) >> 16);
+    if (!IsPrefix(segment)) return LowestShell();
+    for (u8 steps = 0; steps < 8 && IsSvarcom(segment); steps++) {
+        u16 outer = PeekWord(segment, 0x0C);
+        if (outer == segment || !IsSvarcom(outer)) break;
+        segment = outer;
+    }
+    return segment;
 }
 
 [[noreturn]] static void OutOfEnvironment() {
@@ -63,33 +104,71 @@ static bool Begins(u16 pos, u16 end, const u8* name, u16 nameLen) {
     return end - pos >= nameLen && FarEqual(env.segment, pos, name, nameLen);
 }
 
-u16 LocateVariable(const u8* name, u16 nameLen, bool seekTrace) {
-    u16 owner = Local(MasterEnv) ? PrimaryPrefix() : ParentPrefix();
-    if (owner == 0) OutOfEnvironment();
-    u16 segment = env.segment = PeekWord(owner, 0x2C);
-    u16 capacity = env.capacity = (u16)(PeekWord((u16)(segment - 1), 3) << 4);
-    // One walk over the strings to the empty one that ends them.  A block
-    // with no strings has its final zero at offset 0.
+// One walk over the strings to the empty one that ends them: the offset of
+// the first string that begins with name, or 0xFFFF.  A block with no
+// strings has its final zero at offset 0.  On the way it notes where the
+// first RUK= string stands and whether the first RUK?= string turns trace
+// mode on, so that a store of the default variable in the same block needs
+// no walk of its own.
+static u16 WalkBlock(const u8* name, u16 nameLen) {
+    u16 segment = env.segment;
+    u16 capacity = env.capacity;
     u16 found = 0xFFFF;
+    env.result = 0xFFFF;
+    env.trace = 0;
+    bool traceSeen = false;
     u16 pos = 0;
     for (;;) {
         if (pos >= capacity) OutOfEnvironment();
-        if (PeekByte(segment, pos) == 0) break;
+        // The first four bytes of the string (read past a shorter string,
+        // but never compared beyond its zero).
+        u32 head = (u32)PeekWord(segment, (u16)(pos + 2)) << 16 | PeekWord(segment, pos);
+        if ((u8)head == 0) break;
         u16 end = FarFind(segment, pos, (u16)(capacity - pos), 0);
-        if (found == 0xFFFF && Begins(pos, end, name, nameLen)) found = pos;
-        if (seekTrace && Begins(pos, end, traceName, sizeof traceName)) {
-            // The first RUK?= string counts.  Its value's first byte lies
-            // before the string's zero, itself before the final zero, so
-            // reading two bytes stays inside the block.
-            u16 value = (u16)(pos + sizeof traceName);
-            if (FoldKey(PeekByte(segment, value)) == 'O' && FoldKey(PeekByte(segment, (u16)(value + 1))) == 'N')
-                traceFlag = 1;
-            seekTrace = false;
+        if (found == 0xFFFF && (u8)head == name[0] && Begins(pos, end, name, nameLen)) found = pos;
+        if (head == 0x3D4B5552 && env.result == 0xFFFF) env.result = pos;  // "RUK="
+        if (head == 0x3F4B5552 && !traceSeen) {                             // "RUK?", then "=" and ON
+            u8 tail[3];
+            FarRead(tail, segment, (u16)(pos + 4), sizeof tail);
+            if (tail[0] == '=') {
+                traceSeen = true;
+                env.trace = FoldKey(tail[1]) == 'O' && FoldKey(tail[2]) == 'N';
+            }
         }
         pos = (u16)(end + 1);
     }
     env.used = pos;
+    env.walked = !Local(MasterEnv);
     return found;
+}
+
+u16 LocateVariable(const u8* name, u16 nameLen, bool seekTrace) {
+    u16 owner = env.owner = Local(MasterEnv) ? PrimaryPrefix() : ParentPrefix();
+    if (owner == 0) OutOfEnvironment();
+    u16 segment = env.segment = PeekWord(owner, 0x2C);
+    env.capacity = (u16)(PeekWord((u16)(segment - 1), 3) << 4);
+    u16 found = WalkBlock(name, nameLen);
+    if (seekTrace) traceFlag |= env.trace;
+    return found;
+}
+
+void ForgetWalk() { env.walked = false; }
+
+// SvarCOM finds COMSPEC through a pointer that it sets before each command
+// line; a string removed in front of COMSPEC moves its value away from the
+// pointer.  After a change, the pointer is set as SvarCOM sets it: to the
+// value of the first string that begins with COMSPEC=, or 0 (its fallback).
+static void KeepShellReloadable() {
+    if (!IsSvarcom(env.owner)) return;
+    static const char comspec[] = "COMSPEC=";
+    u16 value = 0;
+    for (u16 pos = 0; PeekByte(env.segment, pos) != 0; pos = (u16)(FarFind(env.segment, pos, env.used, 0) + 1)) {
+        if (FarEqual(env.segment, pos, comspec, 8)) {
+            value = (u16)(pos + 8);
+            break;
+        }
+    }
+    FarWrite(env.owner, svarcomComspec, &value, sizeof value);
 }
 
 // Removes the string at offset at: the strings behind it move down and a
@@ -102,20 +181,9 @@ static void RemoveString(u16 at) {
     PokeByte(env.segment, env.used, 0);
 }
 
-u16 StoreVariable(StoreMode mode) {
-    u16 at = LocateVariable(line.name, line.nameLen, mode == CommandStore);
-    u16 segment = env.segment;
-    if (mode == CounterCheck) {
-        if (at == 0xFFFF) return 0;
-        u16 counter = (u16)(at + line.nameLen);
-        u8 value = PeekByte(segment, counter);
-        // A counter byte that is the string's zero (an empty value), or one
-        // that would wrap to zero, counts as no counter and is not written:
-        // a zero there would end the block for every reader.
-        if (value == 0 || value == 0xFF) return 0;
-        PokeByte(segment, counter, ++value);
-        return value;
-    }
+// Removes the variable and appends it with the result string; for the E
+// command, removes it and counts the free bytes.
+static u16 Replace(StoreMode mode, u16 at) {
     if (at != 0xFFFF) RemoveString(at);
     if (mode == CommandStore && line.letters[0] == 'E') {
         u16 value = Local(ExtendedKeys) ? env.capacity : (u16)(env.capacity - env.used - 1);
@@ -131,6 +199,7 @@ u16 StoreVariable(StoreMode mode) {
     if (result.length == 0) return 0;
     if ((s32)env.used + line.nameLen + result.length >= (s32)env.capacity - 2) return 1;
     if (Global(UpperCase | LowerCase)) ApplyCase();
+    u16 segment = env.segment;
     u16 pos = env.used;
     FarWrite(segment, pos, line.name, line.nameLen);
     pos = (u16)(pos + line.nameLen);
@@ -140,6 +209,34 @@ u16 StoreVariable(StoreMode mode) {
     PokeByte(segment, (u16)(pos + 1), 0);
     if (traceFlag) TraceLine("\rEnvironment: ", 14);
     return 0;
+}
+
+u16 StoreVariable(StoreMode mode) {
+    u16 at;
+    if (mode == CommandStore && env.walked && !Local(MasterEnv) && line.name == nameBuffer) {
+        // The default variable in the parent's block, which the run counter's
+        // walk has seen and nothing has changed since.
+        at = env.result;
+        traceFlag |= env.trace;
+    } else {
+        at = LocateVariable(line.name, line.nameLen, mode == CommandStore);
+    }
+    if (mode == CounterCheck) {
+        if (at == 0xFFFF) return 0;
+        u16 segment = env.segment;
+        u16 counter = (u16)(at + line.nameLen);
+        u8 value = PeekByte(segment, counter);
+        // A counter byte that is the string's zero (an empty value), or one
+        // that would wrap to zero, counts as no counter and is not written:
+        // a zero there would end the block for every reader.
+        if (value == 0 || value == 0xFF) return 0;
+        PokeByte(segment, counter, ++value);
+        return value;
+    }
+    env.walked = false;  // the block changes now
+    u16 outcome = Replace(mode, at);
+    KeepShellReloadable();
+    return outcome;
 }
 
 u16 EnvironmentSpace() { return StoreVariable(CommandStore); }

@@ -6,9 +6,16 @@
 #include "platform/types.h"
 
 struct EnvironmentBlock {
+    u16 owner;     // the program prefix that names it
     u16 segment;
     u16 capacity;  // bytes, from the memory control block
     u16 used;      // offset of the final zero
+    // What the last walk saw: the first RUK= string (0xFFFF: none), and
+    // whether the first RUK?= string turns trace mode on.  walked: it was
+    // the parent's block and nothing has changed it since.
+    u16 result;
+    bool trace;
+    bool walked;
 };
 
 enum StoreMode : u8 { CounterCheck, PlainStore, CommandStore };
@@ -23,6 +30,9 @@ extern EnvironmentBlock env;
 // does.  With seekTrace, a first RUK?= string whose value begins with ON
 // sets traceFlag.
 u16 LocateVariable(const u8* name, u16 nameLen, bool seekTrace);
+// A program that RUK runs may change the block: the next store walks it
+// again.
+void ForgetWalk();
 
 u16 StoreVariable(StoreMode mode);
 u16 EnvironmentSpace();  // the E command

@@ -3,7 +3,7 @@
 #include "core/command_line.h"
 #include "platform/platform.h"
 
-ResultBuffer result;
+NOT_ZEROED ResultBuffer result;
 u8* resultStart = result.text;
 
 u8 FoldKey(u8 c) {

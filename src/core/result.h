@@ -4,11 +4,13 @@
 
 #include "platform/types.h"
 
-// Laid out as DOS buffered input (function 0Ah) expects its buffer.
+// Laid out as DOS buffered input (function 0Ah) expects its buffer.  Only
+// the limit and the length are set at start-up; the text is written before
+// it is read.
 struct ResultBuffer {
-    u8 limit = 0;
-    u8 length = 0;
-    u8 text[255] = {};
+    u8 limit;
+    u8 length;
+    u8 text[255];
 };
 
 extern ResultBuffer result;

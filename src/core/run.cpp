@@ -9,7 +9,10 @@ void ResetRun() {
     nameBuffer[2] = '$';
     nameBuffer[3] = '=';
     line = CommandLine();
-    result = ResultBuffer();
+    // The text as DOS leaves memory: whatever was there.
+    __builtin_memset(&result, 0xA5, sizeof result);
+    result.limit = result.length = 0;
     ResetResultStart();
     traceFlag = 0;
+    env = EnvironmentBlock();
 }

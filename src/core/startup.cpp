@@ -46,6 +46,7 @@ static void CountRun() {
 
 void RukMain() {
     prefix = OwnPrefix();
+    result.limit = result.length = 0;
     // DOS 1 has no environment and no handles: refuse it before anything
     // reads a prefix word that DOS 1 does not fill.
     if (Low(DosVersion()) == 0) {
@@ -56,8 +57,14 @@ void RukMain() {
     nameBuffer[0] = 'R';
     nameBuffer[1] = 'U';
     nameBuffer[2] = 'K';
+    // DOS fills the first file control block from the first word of the
+    // tail; MS-DOS's COMMAND.COM fills it even from a switch ("/S2" gives
+    // S).  A tail whose first word is a switch has no command word.
     u8 first = prefix[0x5D];
     u8 second = prefix[0x5E];
+    u8* tail = prefix + 0x81;
+    while (*tail == ' ' || *tail == '\t') tail++;
+    if (*tail == '/') first = ' ';
     line.letters[0] = first;
     line.letters[1] = second;
     if (first == 'E' && second == 'C') Echo(0x84);

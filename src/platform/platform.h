@@ -49,6 +49,10 @@ u32 DosGetTime();  // 2Ch: hour, minute, second, hundredths from the top byte
 u16 DosOpen(const char* name, u8 mode, u16* handle);          // 3Dh
 u16 DosSeek(u16 handle, u8 method, u32 offset, u32* position); // 42h
 u16 DosWrite(u16 handle, const void* data, u16 count);        // 40h
+u16 DosDeviceInfo(u16 handle);  // 4400h: the device information word, 0 on failure
+// 52h: the segment of the first memory control block, the word in front of
+// DOS's list of lists.
+u16 DosFirstMemoryBlock();
 
 // --- DOS date, time and country --------------------------------------------
 //     (the date and time commands)
@@ -100,6 +104,7 @@ u16 DosExec(const char* path, const void* block);
 u16 DosChildReturn();  // 4Dh: termination type high, return code low
 // 3Fh into segment:offset; the count read lands in *read.
 u16 DosReadFar(u16 handle, u16 segment, u16 offset, u16 count, u16* read);
+u16 DosRead(u16 handle, void* data, u16 count, u16* read);  // 3Fh into RUK's own memory
 bool DosInputReady();  // 4406h on standard input: a character is ready
 
 

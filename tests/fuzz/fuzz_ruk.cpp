@@ -159,7 +159,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Input in(data, size);
     u8 flags = in.Byte();
     sim::Config config;
-    config.layout = (sim::Layout)(flags & 3);
+    // Bit 0: a secondary shell runs the batch file; bits 1 and 5: which shell.
+    static const sim::Shell shells[] = {sim::Shell::MsDos, sim::Shell::DosBox, sim::Shell::FreeCom, sim::Shell::SvarCom};
+    config.shell = shells[(flags >> 1 & 1) | (flags >> 4 & 2)];
+    config.depth = flags & 1;
     config.environment.clear();
     config.masterEnvironment.clear();
     config.environmentSize = (u16)(16 * (1 + in.Byte()));
@@ -211,6 +214,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         else m.PressAfter(at, key);
     }
 
+    bool reloadable = m.ShellsCanReload();
     std::string receivingBefore = Block(m, m.ReceivingPrefix());
     std::string masterBefore = Block(m, m.primary.prefix);
     before = m.memory;
@@ -233,6 +237,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         {0x484, 0x48B},                           // rows, character height
         {0xB8000, 0xC0000},                       // the text screen
     };
+    for (u16 resident : m.svarcomResidents)  // SvarCOM's COMSPEC pointer
+        allowed.push_back({m.Linear(resident, 0x1CE), m.Linear(resident, 0x1D0)});
     bool stillRunning = m.ending == sim::Ending::Hang || m.ending == sim::Ending::Restart;
     if (stillRunning) allowed.push_back({0x1B * 4, 0x1B * 4 + 4});  // still waiting, hooked
     CheckMemory(m, before, allowed);
@@ -247,6 +253,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (m.ending == sim::Ending::Exit) CheckDelivered(receivingBefore, receivingAfter);
     }
     if (WellFormed(masterBefore) && m.secondary.prefix) CheckStrings(masterBefore, masterAfter);
+    if (reloadable && WellFormed(receivingBefore) && WellFormed(masterBefore) && !m.ShellsCanReload())
+        Finding("SvarCOM could not reload itself");
     pool = std::move(m.memory);
     return 0;
 }

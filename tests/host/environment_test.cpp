@@ -6,14 +6,15 @@
 
 namespace {
 
-using sim::Layout;
+using sim::Shell;
 using Strings = std::vector<std::string>;
 
-sim::Config With(Strings strings, u16 size = 256, Layout layout = Layout::CommandCom) {
+sim::Config With(Strings strings, u16 size = 256, Shell shell = Shell::MsDos, u8 depth = 0) {
     sim::Config c;
     c.environment = strings;
     c.environmentSize = size;
-    c.layout = layout;
+    c.shell = shell;
+    c.depth = depth;
     return c;
 }
 
@@ -168,7 +169,7 @@ TEST(Environment, RunCounterOddValues) {
 }
 
 TEST(Environment, CounterLivesInTheParentEvenUnderM) {
-    sim::Config c = With({"r$$=1"}, 256, Layout::CommandComSecondary);
+    sim::Config c = With({"r$$=1"}, 256, Shell::MsDos, 1);
     c.masterEnvironment = {"P=1"};
     sim::Machine m(c);
     m.Run("Z \"x\" /M");
@@ -177,39 +178,93 @@ TEST(Environment, CounterLivesInTheParentEvenUnderM) {
     EXPECT_EQ(Var(m, "r$$"), "2");
 }
 
-struct LayoutCase {
-    Layout layout;
+struct ShellCase {
+    Shell shell;
+    u8 depth;
     const char* name;
 };
 
-class Layouts : public ::testing::TestWithParam<LayoutCase> {};
+void PrintTo(const ShellCase& c, std::ostream* os) { *os << c.name; }
 
-TEST_P(Layouts, ResultReachesTheBatchFileAndMReachesThePrimary) {
-    sim::Config c = With({"S=1", "r$$=1"}, 256, GetParam().layout);
-    c.masterEnvironment = {"P=1"};
+class Shells : public ::testing::TestWithParam<ShellCase> {};
+
+// The batch file's shell receives the result, and /M the primary shell's
+// block, from the primary shell and from inside COMMAND /C one and two
+// levels deep; E /M counts the primary block.
+TEST_P(Shells, ResultReachesTheBatchFileAndMReachesThePrimary) {
+    sim::Config c = With({"S=1", "COMSPEC=A:\\COMMAND.COM", "r$$=1"}, 256, GetParam().shell, GetParam().depth);
+    c.masterEnvironment = {"P=1", "COMSPEC=A:\\COMMAND.COM"};
+    c.masterEnvironmentSize = 512;
     sim::Machine m(c);
     m.Run("Z \"here\"");
     EXPECT_EQ(Var(m), "here");
     m.Run("Z \"top\" /M");
     EXPECT_EQ(Value(m.MasterEnvironment(), "RUK"), "top");
-    bool second = m.secondary.prefix != 0;
-    EXPECT_EQ(Var(m), second ? "here" : "top");
+    EXPECT_EQ(Var(m), c.depth ? "here" : "top");
+    m.Run("E /M /X");
+    EXPECT_EQ(Value(m.MasterEnvironment(), "RUK"), c.depth ? "512" : "256");
+    EXPECT_TRUE(m.ShellsCanReload());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllShells, Layouts,
-                         ::testing::Values(LayoutCase{Layout::CommandCom, "CommandCom"},
-                                           LayoutCase{Layout::CommandComSecondary, "CommandComSecondary"},
-                                           LayoutCase{Layout::DosBoxPrompt, "DosBoxPrompt"},
-                                           LayoutCase{Layout::DosBoxSecondary, "DosBoxSecondary"}),
+INSTANTIATE_TEST_SUITE_P(AllShells, Shells,
+                         ::testing::Values(ShellCase{Shell::MsDos, 0, "MsDos"}, ShellCase{Shell::MsDos, 1, "MsDosInCommandC"},
+                                           ShellCase{Shell::MsDos, 2, "MsDosTwoDeep"},
+                                           ShellCase{Shell::FreeCom, 0, "FreeCom"},
+                                           ShellCase{Shell::FreeCom, 1, "FreeComInCommandC"},
+                                           ShellCase{Shell::FreeCom, 2, "FreeComTwoDeep"},
+                                           ShellCase{Shell::FourDos, 0, "FourDos"},
+                                           ShellCase{Shell::FourDos, 1, "FourDosInCommandC"},
+                                           ShellCase{Shell::FourDos, 2, "FourDosTwoDeep"},
+                                           ShellCase{Shell::SvarCom, 0, "SvarCom"},
+                                           ShellCase{Shell::SvarCom, 1, "SvarComInCommandC"},
+                                           ShellCase{Shell::DosBox, 0, "DosBox"},
+                                           ShellCase{Shell::DosBox, 1, "DosBoxInCommandC"},
+                                           ShellCase{Shell::DosBox, 2, "DosBoxTwoDeep"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Environment, DosBoxSecondaryShellIsFoundThroughItsParentWord) {
-    sim::Machine m(With({"S=1", "r$$=1"}, 128, Layout::DosBoxSecondary));
+    sim::Machine m(With({"S=1", "r$$=1"}, 128, Shell::DosBox, 1));
     u32 own = m.Linear(m.ruk.prefix, 0);
     EXPECT_EQ(m.Word(own + 0x10), m.primary.prefix) << "the Ctrl-Break word names the first shell";
     m.Run("Z \"in\"");
     EXPECT_EQ(Var(m), "in");
     EXPECT_EQ(Value(m.MasterEnvironment(), "RUK"), "<absent>");
+}
+
+// SvarCOM reloads itself from the string its COMSPEC pointer names: every
+// change that moves COMSPEC's value sets the pointer again, in whichever
+// shell's block it was made.
+TEST(Environment, SvarcomShellsCanReloadAfterEveryChange) {
+    struct {
+        const char* what;
+        Strings strings;
+        const char* tail;
+        u8 depth;
+    } cases[] = {
+        {"a variable in front of COMSPEC replaced", {"RUK=old", "COMSPEC=A:\\COMMAND.COM", "r$$=1"}, "Z \"new\"", 0},
+        {"the run counter in front of COMSPEC reset", {"r$$=?", "COMSPEC=A:\\COMMAND.COM"}, "Z", 0},
+        {"E removes its old answer", {"RUK=12", "COMSPEC=A:\\COMMAND.COM", "r$$=1"}, "E", 0},
+        {"a store in the secondary shell", {"RUK=old", "COMSPEC=A:\\COMMAND.COM", "r$$=1"}, "Z \"new\"", 1},
+        {"a /M store in the primary shell", {"COMSPEC=A:\\COMMAND.COM", "r$$=1"}, "Z \"new\" /M", 1},
+        {"no COMSPEC left", {"RUK=old", "COMSPEC=", "r$$=1"}, "Z \"x\" /VCOMSPEC", 0},
+    };
+    for (const auto& c : cases) {
+        sim::Config config = With(c.strings, 256, Shell::SvarCom, c.depth);
+        config.masterEnvironment = {"RUK=old", "COMSPEC=A:\\COMMAND.COM", "r$$=1"};
+        sim::Machine m(config);
+        m.Run(c.tail);
+        EXPECT_EQ(m.exitCode == 0 && m.err != "", false) << c.what << ": " << m.err;
+        EXPECT_TRUE(m.ShellsCanReload()) << c.what;
+    }
+    // A block whose owner does not carry SvarCOM's signature is not touched
+    // beyond the environment.
+    sim::Machine m(With({"RUK=old", "COMSPEC=A:\\COMMAND.COM", "r$$=1"}, 256, Shell::SvarCom));
+    m.SetWord(m.Linear(m.primary.prefix, 0x100), 0x1234);
+    u16 pointer = m.Word(m.Linear(m.primary.prefix, 0x1CE));
+    m.Run("Z \"new\"");
+    EXPECT_EQ(Var(m), "new");
+    EXPECT_EQ(m.Word(m.Linear(m.primary.prefix, 0x1CE)), pointer);
+    EXPECT_FALSE(m.ShellsCanReload()) << "the simulated SvarCOM still checks its pointer";
 }
 
 TEST(Environment, ParentWordThatIsNoPrefixFallsBackToTheBreakWord) {
@@ -242,7 +297,7 @@ TEST(Environment, UnprovenBlocksAreNeverWritten) {
         {"the shell names environment segment 0",
          [](sim::Machine& m) { m.SetWord(m.Linear(m.primary.prefix, 0x2C), 0); },
          "E"},
-        {"/M: neither int 2Eh nor the chain of parents leads to a shell",
+        {"/M: neither int 2Eh nor the chains of parents and memory blocks lead to a shell",
          [](sim::Machine& m) {
              m.SetWord(0x2E * 4 + 2, 0x7000);
              m.SetWord(m.Linear(m.primary.prefix, 0x16), 0x7100);

@@ -7,14 +7,15 @@ namespace {
 
 const std::string blank(11, ' ');
 
-// C:\CHILD.COM ends with return code 3; C:\DOS is a directory and
-// C:\README.TXT no program.
+// C:\CHILD.COM ends with return code 3; C:\DOS is a directory;
+// C:\README.TXT and C:\HELLO.BAT are text.
 sim::Machine WithChild(sim::Program child = {3, 0}) {
     sim::Machine m(Quiet());
     m.files["C:\\CHILD.COM"] = sim::File{"child"};
     m.disks.programs["C:\\CHILD.COM"] = child;
     m.AddDirectory("C:\\DOS");
     m.files["C:\\README.TXT"] = sim::File{"text"};
+    m.files["C:\\HELLO.BAT"] = sim::File{"@echo hello\r\n"};
     return m;
 }
 
@@ -79,7 +80,8 @@ TEST(Execute, Failures) {
         {"X \"NONE.COM\"", 2},
         {"X \"NODIR\\A.COM\" 'x'", 3},
         {"X \"DOS\"", 5},
-        {"X \"README.TXT\"", 11},
+        {"X \"HELLO.BAT\"", 11},  // DOS would run the text as code
+        {"X \"C:\\hello.bat\" 'x'", 11},
         {"X", 2},
         {"X 'FILE.TXT'", 2},
         {"X \"Q:\\A.COM\"", 3},
@@ -95,6 +97,10 @@ TEST(Execute, Failures) {
     }
     sim::Machine m = WithChild({3, 0, 0x9000});
     EXPECT_EQ(m.Run("X \"CHILD.COM\""), 8) << "not enough memory";
+    // Any other file goes to DOS, which loads a file without an EXE header
+    // as a .COM image, text included.
+    m.Run("X \"README.TXT\"");
+    EXPECT_EQ(m.ending, sim::Ending::Hang);
 }
 
 TEST(Execute, OwnPath) {

@@ -73,6 +73,24 @@ TEST(FileSize, DirectoriesDevicesAndFailures) {
     }
 }
 
+// A drive's root and a drive's current directory are directories on every
+// DOS, whatever its open and attribute calls make of them.
+TEST(FileSize, RootsAreDirectoriesOnEveryKernel) {
+    for (sim::Shell shell : {sim::Shell::MsDos, sim::Shell::FreeCom, sim::Shell::DosBox}) {
+        const RunCase cases[] = {
+            {"F 'C:\\'", "0", 0}, {"F C:", "0", 0}, {"F c:", "0", 0}, {"F '\\'", "0", 0},
+            {"F 'C:\\' /E", "<absent>", 0}, {"F 'Q:\\'", "<absent>", 3},
+        };
+        for (const RunCase& c : cases) {
+            sim::Config config = Quiet();
+            config.shell = shell;
+            sim::Machine m(config);
+            m.Run("Z \"old\"");
+            Check(m, c);
+        }
+    }
+}
+
 TEST(FileSize, NoNameIsAnInvalidCommand) {
     sim::Machine m = Files();
     m.Run("Z \"old\"");

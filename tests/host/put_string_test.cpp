@@ -64,7 +64,7 @@ TEST(PutString, LongValueIsCutTo255) {
 
 TEST(PutString, MasterValueGoesToTheParent) {
     sim::Config config = Quiet();
-    config.layout = sim::Layout::CommandComSecondary;
+    config.depth = 1;
     config.masterEnvironment = {"TOP=master"};
     sim::Machine m(config);
     EXPECT_EQ(m.Run("Z \"&TOP\" /M"), 6);
@@ -81,6 +81,30 @@ TEST(PutString, StandardInputFromAFile) {
     EXPECT_EQ(m.Run("ZE \"Name? \" 6"), 4);
     EXPECT_EQ(Var(m), "line");
     EXPECT_EQ(m.out, "Name? first line\r\n\r");
+}
+
+// A file ends where DOS's line input would wait for ever: RUK reads the
+// line itself, to its CR or line feed, a Ctrl-Z or the end of the file.
+TEST(PutString, StandardInputToItsEnd) {
+    const struct {
+        const char* text;
+        const char* result;
+        int exitCode;
+    } cases[] = {
+        {"", "<absent>", 0},        // an empty file
+        {"last", "last", 4},        // a last line without its CR
+        {"one\r\ntwo\r\n", "one", 3},
+        {"one\ntwo\n", "one", 3},    // a line feed ends it too
+        {"text\x1a\r\n", "text", 4},  // Ctrl-Z ends a DOS text file
+    };
+    for (const auto& c : cases) {
+        sim::Machine m(Quiet());
+        m.stdinIsKeyboard = false;
+        m.stdinText = c.text;
+        EXPECT_EQ(m.Run("ZE"), c.exitCode) << c.text;
+        EXPECT_EQ(m.ending, sim::Ending::Exit) << c.text;
+        EXPECT_EQ(Var(m), c.result) << c.text;
+    }
 }
 
 TEST(PutString, StandardInputFromTheKeyboard) {

@@ -93,10 +93,23 @@ TEST(Startup, HelpCasesShowTheHelpWithoutTouchingTheEnvironment) {
         EXPECT_EQ(Var(m), "old") << tail;
         EXPECT_TRUE(m.tones.empty()) << tail;
     }
-    sim::Machine m(Quiet());
-    EXPECT_EQ(m.Run("/S2"), 0);
-    EXPECT_EQ(m.out, "") << "a tone instead of the help";
-    EXPECT_EQ(m.tones.size(), 1u);
+}
+
+// A tail that begins with a switch has no command word, whatever the shell
+// made of the first file control block: MS-DOS's COMMAND.COM fills it from
+// "/S2" as S, which names a command.
+TEST(Startup, TailThatBeginsWithASwitchIsTheEchoForm) {
+    for (sim::Shell shell : {sim::Shell::MsDos, sim::Shell::FreeCom, sim::Shell::DosBox}) {
+        for (const char* tail : {" /S2", "  /S3 /W2", " /S2 \"x\""}) {
+            sim::Config c = Quiet();
+            c.shell = shell;
+            sim::Machine m(c);
+            EXPECT_EQ(m.RunTail(tail), 0) << tail << " " << (int)shell;
+            EXPECT_EQ(m.ending, sim::Ending::Exit) << tail << " " << (int)shell;
+            EXPECT_EQ(m.out.find("Syntax"), std::string::npos) << "a tone instead of the help";
+            EXPECT_EQ(m.tones.size(), 1u) << tail << " " << (int)shell;
+        }
+    }
 }
 
 }  // namespace

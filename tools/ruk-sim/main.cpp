@@ -28,7 +28,10 @@ static const char usage[] =
     "  --master NAME=VALUE  a string of the primary shell's environment; the batch\n"
     "                       file then runs in a secondary shell (COMMAND /C)\n"
     "  --master-size BYTES  the primary environment's size (default 512)\n"
-    "  --layout NAME        command, command-secondary, dosbox, dosbox-secondary\n"
+    "  --shell NAME         the command processor: msdos (default), freecom, 4dos,\n"
+    "                       svarcom, dosbox\n"
+    "  --depth N            how many COMMAND /C deep the batch file runs (0 to 2;\n"
+    "                       1 when --master is given)\n"
     "  --stdin TEXT         standard input redirected from this text\n"
     "  --stdin-file FILE    standard input redirected from this file\n"
     "  --keys TEXT          keys typed as RUK waits for them (\\r Enter, \\e Esc,\n"
@@ -207,7 +210,7 @@ static unsigned Hex(const std::string& v) { return (unsigned)strtoul(v.c_str(), 
 int main(int argc, char** argv) {
     sim::Config config;
     sim::Machine::Country country;
-    bool envGiven = false, masterGiven = false, layoutGiven = false;
+    bool envGiven = false, masterGiven = false, depthGiven = false;
     std::string keys, tail, folder, date, time;
     std::vector<u16> namedKeys, storedKeys;
     std::vector<std::pair<double, int>> timedKeys;  // -1: Ctrl-Break
@@ -243,14 +246,18 @@ int main(int argc, char** argv) {
             config.masterEnvironment.push_back(value());
         } else if (a == "--master-size") {
             config.masterEnvironmentSize = (u16)atoi(value().c_str());
-        } else if (a == "--layout") {
+        } else if (a == "--shell") {
             std::string l = value();
-            layoutGiven = true;
-            if (l == "command") config.layout = sim::Layout::CommandCom;
-            else if (l == "command-secondary") config.layout = sim::Layout::CommandComSecondary;
-            else if (l == "dosbox") config.layout = sim::Layout::DosBoxPrompt;
-            else if (l == "dosbox-secondary") config.layout = sim::Layout::DosBoxSecondary;
-            else Fail("unknown layout " + l);
+            if (l == "msdos") config.shell = sim::Shell::MsDos;
+            else if (l == "freecom") config.shell = sim::Shell::FreeCom;
+            else if (l == "4dos") config.shell = sim::Shell::FourDos;
+            else if (l == "svarcom") config.shell = sim::Shell::SvarCom;
+            else if (l == "dosbox") config.shell = sim::Shell::DosBox;
+            else Fail("unknown shell " + l);
+        } else if (a == "--depth") {
+            depthGiven = true;
+            config.depth = (u8)atoi(value().c_str());
+            if (config.depth > 2) Fail("the depth is 0, 1 or 2");
         } else if (a == "--stdin") {
             stdinText = Unescape(value());
             stdinRedirected = true;
@@ -407,7 +414,7 @@ int main(int argc, char** argv) {
             words.push_back(a);
         }
     }
-    if (masterGiven && !layoutGiven) config.layout = sim::Layout::CommandComSecondary;
+    if (masterGiven && !depthGiven) config.depth = 1;
 
     sim::Machine m(config);
     m.country = country;

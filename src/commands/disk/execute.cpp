@@ -3,6 +3,7 @@
 #include "commands/disk/disk.h"
 #include "core/command_line.h"
 #include "core/commands.h"
+#include "core/environment.h"
 #include "core/result.h"
 #include "platform/platform.h"
 
@@ -45,6 +46,12 @@ u16 ExecuteProgram() {
         path = (const char*)prefix + q;
         prefix[end] = 0;
         tail = end;
+        // DOS loads any file without an EXE header as a .COM image, the
+        // text of a batch file too: that is refused as DOS refuses a
+        // program of an invalid format.
+        u32 extension;
+        __builtin_memcpy(&extension, prefix + end - 4, 4);
+        if (end - q >= 4 && (extension & 0xDFDFDFFF) == 0x5441422E) return 11;  // ".BAT", any case
     }
     u8 len = (u8)line.secondLen;
     if (line.secondPos != 0) tail = line.secondPos - 1;
@@ -64,6 +71,7 @@ u16 ExecuteProgram() {
     block[4] = segment;
     block[5] = 0x6C;
     block[6] = segment;
+    ForgetWalk();
     u16 error = DosExec(path, block);
     if (error != 0) return error;
     u16 ending = DosChildReturn();

@@ -23,6 +23,13 @@ u16 OpenAndMeasure(u16 pos, u16 len) {
         return 0;
     }
     measured.handle = 0;
+    // A drive's root and its current directory (\, C:\ and C:) have no
+    // directory entry to open or to ask the attributes of, and DOSes
+    // answer them differently: each is a directory when its drive is one.
+    if (len == 1 ? name[0] == '\\' : len - 2u < 2u && name[1] == ':' && (len == 2 || name[2] == '\\')) {
+        u8 drive = len == 1 ? 0 : (u8)((name[0] | 0x20) - 'a' + 1);  // 0: the current one
+        if (drive <= 26 && DosCurrentDirectory(drive, result.text) == 0) return 0;
+    }
     if (error != 5) return error;
     u16 attributes;
     error = DosGetAttributes(name, &attributes);
@@ -33,7 +40,7 @@ u16 OpenAndMeasure(u16 pos, u16 len) {
 // FP: the canonical path from DOS, and the level of the directory that
 // holds a named file, or of a named directory, with the root at 0.
 static u16 FullPath() {
-    static u8 name[130];
+    NOT_ZEROED static u8 name[130];
     u8 len = (u8)line.secondLen;
     __builtin_memcpy(name, prefix + line.secondPos, len);
     u8 last = len ? name[len - 1] : '\\';

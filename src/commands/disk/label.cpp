@@ -9,7 +9,7 @@
 // when there is none, 1 when there is, 2 when the media identification
 // request failed.
 static u8 FindLabel(u8 drive) {
-    static u8 area[64];  // the found directory entry, or the media record
+    NOT_ZEROED static u8 area[64];  // the found directory entry, or the media record
     const u8* label = area + 6;
     if (Global(HexOutput) || Local(NoNewLine)) {  // /H or /N: the boot record
         area[0] = area[1] = 0;  // information level 0

@@ -4,6 +4,7 @@
 #include "core/command_line.h"
 #include "core/commands.h"
 #include "core/environment.h"
+#include "core/output.h"
 #include "core/result.h"
 #include "platform/platform.h"
 
@@ -19,11 +20,31 @@ static void CopyVariable() {
     CopyFarToResult(env.segment, value, (u8)(FarFind(env.segment, value, 255, 0) - value));
 }
 
+// ZE's line.  From the keyboard DOS reads it, with its line editing.  From a
+// file or another device RUK reads it: DOS's line input waits for ever at
+// the end of a file, so an empty file, or a last line without its CR,
+// would hold the batch file.  The line ends at a CR or a line feed, at
+// Ctrl-Z (the end of a DOS text file) or at the end of the file, and is
+// echoed with its CR, as DOS echoes it.
+static void ReadInputLine() {
+    if ((DosDeviceInfo(0) & 0x81) == 0x81) {  // a device, and the console's input
+        result.limit = 255;
+        DosBufferedInput(&result.limit);
+        return;
+    }
+    u16 read;
+    if (DosRead(0, result.text, 254, &read) != 0) read = 0;
+    u8 n = 0;
+    while (n < read && result.text[n] != '\r' && result.text[n] != '\n' && result.text[n] != 0x1A) n++;
+    result.length = n;
+    result.text[n] = '\r';
+    WriteStdOut(result.text, (u8)(n + 1));
+}
+
 u16 PutString() {
     if (line.eModifier) {
         ShowPrompt();
-        result.limit = 255;
-        DosBufferedInput(&result.limit);
+        ReadInputLine();
         NewLine();
     } else if (line.quotedLen != 0 && prefix[line.quotedPos] == '&') {
         CopyVariable();

@@ -112,4 +112,8 @@ u16 DosReadFar(u16 handle, u16 segment, u16 offset, u16 count, u16* read) {
     return DosError();
 }
 
+u16 DosRead(u16 handle, void* data, u16 count, u16* read) {
+    return DosReadFar(handle, OwnSegment(), Near(data), count, read);
+}
+
 bool DosInputReady() { return Low(Dos(0x4406)) != 0; }  // BX = 0: standard input

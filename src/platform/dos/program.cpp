@@ -16,8 +16,10 @@ u16 OwnSegment() {
     return s;
 }
 
+// The process ends here, so nothing needs keeping: the call is made
+// directly.
 void Terminate(u8 exitCode) {
-    Dos((u16)(0x4C00 | exitCode));
+    asm volatile("int $0x21" : : "a"((u16)(0x4C00 | exitCode)));
     __builtin_unreachable();
 }
 
@@ -104,6 +106,13 @@ extern "C" void* memmove(void* to, const void* from, unsigned n) {
     u32 di = (u32)to + n - 1, si = (u32)from + n - 1, cx = n;
     asm volatile("std\n\trep movsb\n\tcld" : "+D"(di), "+S"(si), "+c"(cx) : : "memory");
     return to;
+}
+
+extern "C" void* memchr(const void* in, int c, unsigned n) {
+    u32 di = (u32)in, cx = n;
+    asm volatile("jcxz 1f\n\trepne scasb\n\tje 2f\n1:\txorl %%edi, %%edi\n\tincl %%edi\n2:\tdecl %%edi"
+                 : "+D"(di), "+c"(cx) : "a"(c) : "memory", "cc");
+    return (void*)di;
 }
 
 extern "C" void* memset(void* to, int c, unsigned n) {

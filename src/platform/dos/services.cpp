@@ -4,7 +4,12 @@
 
 Regs regs;
 
-u16 DosVersion() { return Dos(0x3000); }
+// Made directly: DOS returns AX, BX and CX here and keeps the rest.
+u16 DosVersion() {
+    u16 ax = 0x3000;
+    asm volatile("int $0x21" : "+a"(ax) : : "bx", "cx", "cc");
+    return ax;
+}
 
 u16 DosTrueVersion() {
     Dos(0x3306);  // BX stays 0 where the call is unknown
@@ -34,6 +39,16 @@ u16 DosSeek(u16 handle, u8 method, u32 offset, u32* position) {
 u16 DosWrite(u16 handle, const void* data, u16 count) {
     Raise(0x21, 0x4000, handle, count, Near(data));
     return DosError();
+}
+
+u16 DosDeviceInfo(u16 handle) {
+    Dos(0x4400, 0, handle);
+    return DosError() ? 0 : regs.dx;
+}
+
+u16 DosFirstMemoryBlock() {
+    Dos(0x5200);
+    return PeekWord(regs.es, (u16)(regs.bx - 2));
 }
 
 // The video BIOS, always on page 0 (BH = 0).

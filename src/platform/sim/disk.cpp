@@ -151,11 +151,23 @@ u8 DosCurrentDrive() { return (u8)(M().currentDirectory[0] - 'A'); }
 
 u8 DosBootDrive() { return M().dosMajor >= 4 ? D().bootDrive : 0; }  // DL stays 0 before DOS 4
 
+// A drive's root has no directory entry.  MS-DOS answers its attributes
+// as 0 for \ and C:\ and fails for C: with 3; the FreeDOS kernel answers
+// 10h for all three; DOSBox 10h.
+static bool DriveOnly(const char* name) { return name[0] && name[1] == ':' && name[2] == 0; }
+
 u16 DosGetAttributes(const char* name, u16* attributes) {
     sim::Machine& m = M();
     std::string full;
     bool device;
     if (u16 e = m.Canonical(name, &full, &device)) return e;
+    if (m.kernel == sim::Kernel::MsDos && full.size() == 3) {
+        if (DriveOnly(name)) return 3;
+        if (m.IsDirectory(full) && (name[0] == '\\' || name[2] == '\\')) {
+            *attributes = 0;
+            return 0;
+        }
+    }
     if (device) {
         *attributes = 0;
         return 0;
@@ -329,7 +341,9 @@ u16 DosExec(const char* path, const void* block) {
     if (f == m.files.end()) return m.NotFound(full);
     if (f->second.directory) return 5;
     auto p = D().programs.find(full);
-    if (p == D().programs.end()) return 11;  // not a program the simulation knows: invalid format
+    // DOS loads a file without an EXE header as a .COM image and runs its
+    // bytes: text run as code never comes back.
+    if (p == D().programs.end()) m.End(sim::Ending::Hang, -1);
     if (p->second.paragraphs > D().freeParagraphs) return 8;
     const u8* b = (const u8*)block;
     auto word = [&](int i) { return (u16)(b[i] | b[i + 1] << 8); };
@@ -354,6 +368,22 @@ u16 DosChildReturn() {
     u16 r = D().childReturn;
     D().childReturn = 0;  // DOS hands it out once
     return r;
+}
+
+u16 DosRead(u16 handle, void* data, u16 count, u16* read) {
+    sim::Machine& m = M();
+    *read = 0;
+    if (handle == 0 && !m.stdinIsKeyboard) {  // a redirected standard input
+        while (*read < count && m.stdinPos < m.stdinText.size()) ((u8*)data)[(*read)++] = (u8)m.stdinText[m.stdinPos++];
+        return 0;
+    }
+    auto h = m.handles.find(handle);
+    if (h == m.handles.end()) return 6;  // invalid handle
+    sim::Machine::OpenFile& o = h->second;
+    if (o.device) return 0;
+    const std::string& data_ = m.files[o.name].data;
+    while (*read < count && o.position < data_.size()) ((u8*)data)[(*read)++] = (u8)data_[o.position++];
+    return 0;
 }
 
 u16 DosReadFar(u16 handle, u16 segment, u16 offset, u16 count, u16* read) {

@@ -2,6 +2,7 @@
 
 #include "platform/sim/keys.h"
 
+#include <cctype>
 #include <cstring>
 
 #include "core/command_line.h"
@@ -32,9 +33,9 @@ u16 Machine::Allocate(u16 paragraphs, u16 owner, const char* name, bool last) {
     return block;
 }
 
-u16 Machine::MakeEnvironment(const std::vector<std::string>& strings, u16 size, u16 owner) {
+u16 Machine::MakeEnvironment(const std::vector<std::string>& strings, u16 size, u16 owner, const char* name) {
     u16 paragraphs = (u16)((size + 15) / 16);
-    u16 segment = Allocate(paragraphs, owner, "");
+    u16 segment = Allocate(paragraphs, owner, name);
     std::string bytes;
     for (const std::string& s : strings) bytes += s + '\0';
     if (strings.empty()) bytes += '\0';
@@ -45,13 +46,13 @@ u16 Machine::MakeEnvironment(const std::vector<std::string>& strings, u16 size, 
 }
 
 // The fields of a program prefix that DOS fills and RUK reads.
-void Machine::MakePrefix(u16 segment, u16 parent, u16 environment, u16 breakSegment) {
+void Machine::MakePrefix(u16 segment, u16 parent, u16 environment, u16 terminateSegment, u16 breakSegment) {
     u32 at = Linear(segment, 0);
     memory[at] = 0xCD;
     memory[at + 1] = 0x20;
     SetWord(at + 2, memoryTop);
     SetWord(at + 0x0A, 0x0100);  // terminate address (int 22h)
-    SetWord(at + 0x0C, parent);
+    SetWord(at + 0x0C, terminateSegment);
     SetWord(at + 0x0E, 0x0200);  // Ctrl-Break exit (int 23h)
     SetWord(at + 0x10, breakSegment);
     SetWord(at + 0x12, 0x0300);  // critical error exit (int 24h)
@@ -102,49 +103,141 @@ Machine::Machine(const Config& config, std::vector<u8>&& buffer)
     memcpy(&memory[0xFFFF5], "01/10/92", 8);
     memory[0xFFFFE] = 0xFC;
 
-    bool dosbox = config.layout == Layout::DosBoxPrompt || config.layout == Layout::DosBoxSecondary;
-    bool second = config.layout == Layout::CommandComSecondary || config.layout == Layout::DosBoxSecondary;
+    shell = config.shell;
+    kernel = shell == Shell::MsDos ? Kernel::MsDos : shell == Shell::DosBox ? Kernel::DosBox : Kernel::FreeDos;
+    u8 depth = config.depth;
+    const std::vector<std::string>& primaryStrings = depth ? config.masterEnvironment : config.environment;
+    u16 primarySize = depth ? config.masterEnvironmentSize : config.environmentSize;
 
-    // The primary command processor: its own parent.
-    primary.prefix = Allocate(0x100, 0, "COMMAND");
-    const std::vector<std::string>& primaryStrings = second ? config.masterEnvironment : config.environment;
-    u16 primarySize = second ? config.masterEnvironmentSize : config.environmentSize;
-    primary.environment = MakeEnvironment(primaryStrings, primarySize, primary.prefix);
-    MakePrefix(primary.prefix, primary.prefix, primary.environment, primary.prefix);
-    // COMMAND.COM's resident part answers int 2Eh; DOSBox's shell lives in ROM.
-    if (!dosbox) SetWord(0x2E * 4 + 2, primary.prefix);
-
-    u16 shell = primary.prefix;
-    u16 breakOwner = primary.prefix;
-    if (second) {
-        secondary.prefix = Allocate(0x100, 0, "COMMAND");
-        secondary.environment = MakeEnvironment(config.environment, config.environmentSize, secondary.prefix);
-        MakePrefix(secondary.prefix, primary.prefix, secondary.environment, primary.prefix);
-        shell = secondary.prefix;
-        // A real COMMAND.COM takes over Ctrl-Break; DOSBox's shell does not.
-        if (!dosbox) breakOwner = secondary.prefix;
+    // What RUK's prefix will name: the shell that runs the batch file, and
+    // the segments of its terminate and Ctrl-Break exits.
+    u16 shellPrefix, terminateSegment, breakSegment;
+    u16 rukEnd = 0;  // where RUK's block ends; 0: at the top of memory
+    if (shell == Shell::SvarCom) {
+        // The FreeDOS kernel's root prefix, with its environment inside it.
+        MakePrefix(0x0060, 0x0060, 0x0068, 0x0060, 0x0060);
+        memcpy(&memory[Linear(0x0068, 0)], "PATH=.\0", 8);
+        // A secondary shell's environment is the copy DOS made for it, low in
+        // memory; every resident part is allocated high, the first one last.
+        std::vector<u16> environments(depth + 1);
+        for (int k = depth; k >= 1; k--)
+            environments[k] = MakeEnvironment(config.environment, config.environmentSize, 0, "SVARENV");
+        const u16 residentParagraphs = 0x5A;
+        u16 high = (u16)(memoryTop - (depth + 1) * (residentParagraphs + 1) - ((primarySize + 15) / 16 + 1));
+        u16 saved = nextBlock;
+        nextBlock = high;
+        std::vector<u16> residents(depth + 1);
+        for (int k = depth; k >= 1; k--) residents[k] = Allocate(residentParagraphs, 0, "SVARCOM");
+        environments[0] = MakeEnvironment(primaryStrings, primarySize, 0, "SVARENV");
+        residents[0] = Allocate(residentParagraphs, 0, "SVARCOM", true);
+        for (int k = 0; k <= depth; k++) {
+            SetWord(Linear(environments[k] - 1, 1), residents[k]);
+            MakeSvarcomResident(residents[k], environments[k], k ? residents[k - 1] : 0);
+        }
+        nextBlock = saved;
+        primary = {residents[0], environments[0]};
+        if (depth) secondary = {residents[depth], environments[depth]};
+        shellPrefix = 0x0060;
+        terminateSegment = breakSegment = residents[depth];
+        SetWord(0x2E * 4, 0x0373);
+        SetWord(0x2E * 4 + 2, residents[depth]);
+        rukEnd = high;
+    } else {
+        primary.prefix = Allocate(0x100, 0, "COMMAND");
+        primary.environment = MakeEnvironment(primaryStrings, primarySize, primary.prefix);
+        bool dosbox = shell == Shell::DosBox;
+        if (dosbox) firstBlock = nextBlock;  // DOSBox's shell lies below the chain
+        // FreeCOM's exits lie inside its code, 10h paragraphs above its prefix.
+        u16 inside = shell == Shell::FreeCom ? 0x10 : 0;
+        u16 primaryBreak = shell == Shell::FreeCom ? 0x00D8 : primary.prefix;
+        MakePrefix(primary.prefix, primary.prefix, primary.environment, (u16)(primary.prefix + inside), primaryBreak);
+        u16 previous = primary.prefix;
+        for (int k = 1; k <= depth; k++) {
+            u16 prefix = Allocate(0x100, 0, "COMMAND");
+            u16 environment = MakeEnvironment(config.environment, config.environmentSize, prefix);
+            if (dosbox)
+                MakePrefix(prefix, previous, environment, 0xF000, primary.prefix);
+            else
+                MakePrefix(prefix, prefix, environment, (u16)(prefix + inside), (u16)(previous + inside));
+            secondary = {prefix, environment};
+            previous = prefix;
+        }
+        shellPrefix = previous;
+        terminateSegment = dosbox ? 0xF000 : (u16)(previous + inside);
+        breakSegment = dosbox ? primary.prefix : (u16)(previous + inside);
+        // The primary COMMAND.COM and 4DOS answer int 2Eh; FreeCOM's handler
+        // lies in low DOS memory and DOSBox's in the ROM.
+        if (shell == Shell::MsDos || shell == Shell::FourDos) {
+            SetWord(0x2E * 4, shell == Shell::MsDos ? 0x02B8 : 0x079C);
+            SetWord(0x2E * 4 + 2, primary.prefix);
+        } else if (shell == Shell::FreeCom) {
+            SetWord(0x2E * 4, 0x118A);
+            SetWord(0x2E * 4 + 2, 0x00D8);
+        } else {
+            SetWord(0x2E * 4, 0x1060);
+        }
     }
 
-    // RUK itself: a copy of the environment with its own name, then all the
-    // rest of memory, as DOS gives it to a .COM program.  The block has room
-    // for a longer path (SetProgramPath).
+    // RUK itself: a copy of the environment with its own name, then the rest
+    // of memory (up to SvarCOM's resident parts), as DOS gives it to a .COM
+    // program.  The block has room for a longer path (SetProgramPath).
     static const char ownName[] = "\1\0C:\\RUK.COM";  // count word and path
-    std::string copy = EnvironmentBytes(shell) + std::string(ownName, sizeof ownName);
+    u16 shellEnvironment = Word(Linear(shell == Shell::SvarCom ? terminateSegment : shellPrefix, 0x2C));
+    std::string copy = BlockBytes(shellEnvironment, (u16)(Word(Linear(shellEnvironment - 1, 3)) * 16)) +
+                       std::string(ownName, sizeof ownName);
     ruk.environment = Allocate((u16)((copy.size() + 80 + 15) / 16), 0, "");
     memcpy(&memory[Linear(ruk.environment, 0)], copy.data(), copy.size());
-    ruk.prefix = Allocate(0, 0, "RUK", true);
+    ruk.prefix = rukEnd ? Allocate((u16)(rukEnd - nextBlock - 1), 0, "RUK") : Allocate(0, 0, "RUK", true);
     SetWord(Linear(ruk.environment - 1, 1), ruk.prefix);
-    MakePrefix(ruk.prefix, shell, ruk.environment, breakOwner);
+    MakePrefix(ruk.prefix, shellPrefix, ruk.environment, terminateSegment, breakSegment);
 
     files["C:\\"] = File{"", false, true};
+}
+
+// The offset of COMSPEC's value in the block, as SvarCOM's transient part
+// finds it: behind the first string that begins with COMSPEC=, or 0.
+u16 Machine::ComspecValue(u16 environment) const {
+    std::string bytes = BlockBytes(environment, (u16)(Word(Linear(environment - 1, 3)) * 16));
+    for (size_t p = 0; p < bytes.size() && bytes[p]; p = bytes.find('\0', p) + 1) {
+        if (bytes.compare(p, 8, "COMSPEC=") == 0) return (u16)(p + 8);
+        if (bytes.find('\0', p) == std::string::npos) break;
+    }
+    return 0;
+}
+
+// SvarCOM's resident part: a prefix copy whose terminate segment is the
+// resident part that started this shell (the kernel for the first one),
+// the signature, the COMSPEC pointer into the environment, the fallback.
+u16 Machine::MakeSvarcomResident(u16 segment, u16 environment, u16 outer) {
+    MakePrefix(segment, 0x0060, environment, outer ? outer : 0x05F1, outer ? outer : 0x00D8);
+    u32 at = Linear(segment, 0);
+    SetWord(at + 0x0A, 0x03A9);
+    static const u16 signature[] = {0x1983, 0x1985, 0x2017, 0x2019};
+    for (int i = 0; i < 4; i++) SetWord(at + 0x100 + 2 * i, signature[i]);
+    memcpy(&memory[at + 0x1D0], "A:\\COMMAND.COM", 15);
+    SetWord(at + 0x1CE, ComspecValue(environment));
+    svarcomResidents.push_back(segment);
+    return segment;
+}
+
+bool Machine::ShellsCanReload() const {
+    for (u16 resident : svarcomResidents) {
+        u16 environment = Word(Linear(resident, 0x2C));
+        u16 pointer = Word(Linear(resident, 0x1CE));
+        if (pointer == 0) continue;  // the fallback, \COMMAND.COM on the boot drive
+        if (pointer != ComspecValue(environment)) return false;
+    }
+    return true;
 }
 
 u16 Machine::ReceivingPrefix() const { return secondary.prefix ? secondary.prefix : primary.prefix; }
 
 std::string Machine::EnvironmentBytes(u16 prefix) const {
-    u16 segment = Word(Linear(prefix, 0x2C));
-    u16 capacity = EnvironmentCapacity(prefix);
-    // Up to and with the final zero.
+    return BlockBytes(Word(Linear(prefix, 0x2C)), EnvironmentCapacity(prefix));
+}
+
+// An environment block's bytes up to and with the final zero.
+std::string Machine::BlockBytes(u16 segment, u16 capacity) const {
     u32 at = Linear(segment, 0);
     u32 n = 0;
     if (memory[at] != 0) {
@@ -178,6 +271,8 @@ void Machine::SetEnvironmentBytes(u16 prefix, const std::string& bytes) {
     u32 at = Linear(segment, 0);
     memset(&memory[at], 0, capacity);
     memcpy(&memory[at], bytes.data(), std::min<size_t>(bytes.size(), capacity));
+    for (u16 resident : svarcomResidents)
+        if (Word(Linear(resident, 0x2C)) == segment) SetWord(Linear(resident, 0x1CE), ComspecValue(segment));
 }
 
 // --- running -----------------------------------------------------------------
@@ -225,6 +320,12 @@ void Machine::Prepare(const std::string& tail) {
     memset(&memory[at + 0x5C], 0, 0xA4);
     size_t end = ParseFileName(t, 0, &memory[at + 0x5C]);
     ParseFileName(t, end, &memory[at + 0x6C]);
+    // MS-DOS's COMMAND.COM fills the first FCB from a first word that is a
+    // switch too: "/S2" gives the name S.
+    size_t first = t.find_first_not_of(" \t");
+    if (shell == Shell::MsDos && first != std::string::npos && t[first] == '/' && first + 1 < t.size() &&
+        isalpha((unsigned char)t[first + 1]))
+        memory[at + 0x5D] = (u8)toupper((unsigned char)t[first + 1]);
     memory[at + 0x80] = (u8)t.size();
     memcpy(&memory[at + 0x81], t.data(), t.size());
     memory[at + 0x81 + t.size()] = '\r';

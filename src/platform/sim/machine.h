@@ -22,13 +22,28 @@ namespace sim {
 class Machine;
 extern Machine* current;  // the machine that the platform calls talk to
 
-// Who runs the batch file, and how the prefixes name each other.
-enum class Layout {
-    CommandCom,           // the primary COMMAND.COM runs the batch file
-    CommandComSecondary,  // COMMAND /C under it runs the batch file
-    DosBoxPrompt,         // DOSBox's shell at its prompt
-    DosBoxSecondary,      // COMMAND /C inside DOSBox
-};
+// The command processor that runs the batch file.  Each lays out its program
+// prefixes, environments and interrupt 2Eh as measured under it:
+//   MsDos    MS-DOS's COMMAND.COM: every instance is its own parent and takes
+//            Ctrl-Break; int 2Eh names the primary one.
+//   FreeCom  FreeDOS's FreeCOM: every instance is its own parent; a program's
+//            Ctrl-Break and terminate words point inside the shell, not at its
+//            prefix; int 2Eh leads into low DOS memory.
+//   FourDos  4DOS: every instance is its own parent; int 2Eh names the
+//            primary one, also from inside COMMAND /C.
+//   SvarCom  SvarCOM 2023 on the FreeDOS kernel: a resident part per shell,
+//            high in memory, starts with a copy of a program prefix, keeps the
+//            environment and the COMSPEC pointer, answers int 2Eh and is the
+//            Ctrl-Break and terminate segment of the programs it runs; their
+//            parent word names the kernel's root prefix (0060h), whose
+//            environment has no memory control block.
+//   DosBox   DOSBox's shell: lies below the chain of memory control blocks; a
+//            secondary shell is a child of the shell that started it; int
+//            2Eh leads into the ROM.
+// The MS-DOS shell runs on the MS-DOS kernel, DOSBox's on DOSBox's, the
+// others on the FreeDOS kernel (see Kernel).
+enum class Shell { MsDos, FreeCom, FourDos, SvarCom, DosBox };
+enum class Kernel { MsDos, FreeDos, DosBox };
 
 struct File {
     std::string data;
@@ -47,11 +62,14 @@ struct Tone {
 };
 
 struct Config {
-    Layout layout = Layout::CommandCom;
-    // The environment of the command processor that runs the batch file.
+    Shell shell = Shell::MsDos;
+    // How many COMMAND /C deep the batch file runs: 0 in the primary shell.
+    u8 depth = 0;
+    // The environment of the command processor that runs the batch file (and
+    // of any secondary shell between it and the primary one).
     std::vector<std::string> environment = {"COMSPEC=C:\\COMMAND.COM", "PATH=C:\\DOS"};
     u16 environmentSize = 256;  // bytes, rounded up to paragraphs
-    // The primary command processor's, in the secondary layouts.
+    // The primary command processor's, when the depth is 1 or more.
     std::vector<std::string> masterEnvironment = {"COMSPEC=C:\\COMMAND.COM", "PATH=C:\\DOS"};
     u16 masterEnvironmentSize = 512;
     u8 dosMajor = 5;
@@ -100,15 +118,27 @@ public:
 
     // --- the machine ---
     std::vector<u8> memory;
+    Shell shell;
+    Kernel kernel;
+    // The primary shell, the innermost secondary one (prefix 0 at depth 0)
+    // and RUK.  Under SvarCOM a shell's prefix is its resident part's.
     ProcessInfo primary, secondary, ruk;
     u16 ReceivingPrefix() const;  // the shell that runs the batch file
+    u16 firstBlock = 0x0100;      // the first memory control block (DOS 52h)
+    // Whether every shell can go on when RUK has ended: SvarCOM's reloads its
+    // transient part from the string that its COMSPEC pointer names, which
+    // must be COMSPEC's value (or 0, its fallback).  Other shells always can.
+    bool ShellsCanReload() const;
+    std::vector<u16> svarcomResidents;  // SvarCOM's resident parts, outermost first
 
     std::vector<std::string> Environment(u16 prefix) const;  // its strings
     std::vector<std::string> Environment() const { return Environment(ReceivingPrefix()); }
     std::vector<std::string> MasterEnvironment() const { return Environment(primary.prefix); }
     // Replaces a block's bytes, from offset 0; the rest of it is zeroed.
+    // SvarCOM then sets its COMSPEC pointer again, as before every command.
     void SetEnvironmentBytes(u16 prefix, const std::string& bytes);
     std::string EnvironmentBytes(u16 prefix) const;
+    std::string BlockBytes(u16 segment, u16 capacity) const;
     u16 EnvironmentCapacity(u16 prefix) const;
 
     u8 Byte(u32 linear) const { return memory[linear]; }
@@ -268,8 +298,10 @@ private:
     unsigned long long idleSecond = ~0ull;  // the second of the clock of the last idle call
     u16 nextBlock = 0x0100;
     u16 Allocate(u16 paragraphs, u16 owner, const char* name, bool last = false);
-    u16 MakeEnvironment(const std::vector<std::string>& strings, u16 size, u16 owner);
-    void MakePrefix(u16 segment, u16 parent, u16 environment, u16 breakSegment);
+    u16 MakeEnvironment(const std::vector<std::string>& strings, u16 size, u16 owner, const char* name = "");
+    void MakePrefix(u16 segment, u16 parent, u16 environment, u16 terminateSegment, u16 breakSegment);
+    u16 MakeSvarcomResident(u16 segment, u16 environment, u16 outer);
+    u16 ComspecValue(u16 environment) const;
     std::jmp_buf jump;
 };
 

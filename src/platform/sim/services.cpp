@@ -76,7 +76,9 @@ void DosBufferedInput(u8* buffer) {
     u8 count = 0;
     for (;;) {
         u8 c;
-        if (!m.ReadStdin(&c)) break;  // end of a redirected file
+        // At the end of a redirected file DOS reads on and on: the line
+        // never ends.
+        if (!m.ReadStdin(&c)) m.End(sim::Ending::Hang, -1);
         if (c == '\r') break;
         if (c == '\n' && !m.stdinIsKeyboard) continue;
         if (c == 0 && m.stdinIsKeyboard) continue;  // an extended key
@@ -116,6 +118,10 @@ u16 DosOpen(const char* name, u8 mode, u16* handle) {
     bool write = (mode & 3) != 0;
     if (!device) {
         auto f = m.files.find(full);
+        // A root: MS-DOS refuses \ and C:\ with 5 and finds no file C: (2);
+        // the FreeDOS kernel finds no path (3); DOSBox refuses it (5).
+        if (full.size() == 3 && m.kernel != sim::Kernel::DosBox)
+            return m.kernel == sim::Kernel::FreeDos ? 3 : name[1] == ':' && name[2] == 0 ? 2 : 5;
         if (m.IsDirectory(full)) return 5;
         if (f == m.files.end()) return m.NotFound(full);
         if ((write && f->second.readOnly) || f->second.denied) return 5;
@@ -139,6 +145,18 @@ u16 DosSeek(u16 handle, u8 method, u32 offset, u32* position) {
     *position = o.position;
     return 0;
 }
+
+// The console device, as standard input and output; a file on drive C:.
+u16 DosDeviceInfo(u16 handle) {
+    sim::Machine& m = M();
+    if (handle == 0) return m.stdinIsKeyboard ? 0x80D3 : 0x0002;
+    if (handle == 1 || handle == 2) return 0x80D3;
+    auto h = m.handles.find(handle);
+    if (h == m.handles.end()) return 0;
+    return h->second.device ? 0x8084 : (u16)(h->second.name[0] - 'A');
+}
+
+u16 DosFirstMemoryBlock() { return M().firstBlock; }
 
 u16 DosWrite(u16 handle, const void* data, u16 count) {
     u16 error;

@@ -1,16 +1,23 @@
 @echo off
 rem CLEANUP.BAT with the answers typed ahead: N keeps the files; x beeps
-rem and Y deletes the .TMP and .BAK files but no other.
+rem and Y deletes the .TMP and .BAK files but no other.  What is left is
+rem noted through variables: SvarCOM does not redirect the command of IF.
 RUK Z " " /V&r$$>NUL
 cls
 RUK U "n"
 call CLEANUP.BAT WORK
-if exist WORK\A.TMP echo no: A.TMP kept>>OUT.TXT
+set A=gone
+if exist WORK\A.TMP set A=kept
+echo no: A.TMP %A%>>OUT.TXT
 RUK U "xy"
 call CLEANUP.BAT WORK
-if not exist WORK\A.TMP echo yes: A.TMP gone>>OUT.TXT
-if not exist WORK\B.BAK echo yes: B.BAK gone>>OUT.TXT
-if exist WORK\KEEP.TXT echo yes: KEEP.TXT kept>>OUT.TXT
+set A=gone
+if exist WORK\A.TMP set A=kept
+set B=gone
+if exist WORK\B.BAK set B=kept
+set K=gone
+if exist WORK\KEEP.TXT set K=kept
+echo yes: A.TMP %A%, B.BAK %B%, KEEP.TXT %K%>>OUT.TXT
 call CLEANUP.BAT EMPTY
 call CLEANUP.BAT
 SCRDUMP OUT.TXT

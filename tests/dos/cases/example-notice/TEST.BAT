@@ -2,8 +2,9 @@
 rem NOTICE.BAT: the notice moves along the bottom row until KEYLATER types
 rem x (which beeps and starts it again) and then Enter: ERRORLEVEL 125.
 rem The marquee flushes keys typed ahead, so they come later.  A short
-rem file is typed instead and the question answered with Esc (126); for a
-rem missing file only the question comes (Enter, 125).
+rem file is typed instead and the question answered with Esc (126).  A
+rem missing file is named, with no question and ERRORLEVEL 0: the Enter
+rem typed ahead stays in the buffer.
 RUK Z " " /V&r$$>NUL
 cls
 KEYLATER 27 $2D78 18 $1C0D
@@ -18,3 +19,6 @@ RUK U 13
 call NOTICE.BAT NONE.TXT
 call EL.BAT missing
 SCRDUMP OUT.TXT
+RUK IE
+call EL.BAT key-left
+echo [%NOTESIZE%]>>OUT.TXT

@@ -14,7 +14,12 @@ call SAFECOPY.BAT SMALL.BIN TARGET
 call SAFECOPY.BAT SMALL.BIN A:\
 call SAFECOPY.BAT SMALL.BIN
 SCRDUMP OUT.TXT
-if exist D:\SMALL.BIN echo SMALL.BIN copied>>OUT.TXT
-if not exist D:\BIG.BIN echo BIG.BIN not copied>>OUT.TXT
-if exist D:\EMPTY.BIN echo EMPTY.BIN copied>>OUT.TXT
+rem Through variables: SvarCOM does not redirect the command of IF.
+set S=not copied
+if exist D:\SMALL.BIN set S=copied
+set B=not copied
+if exist D:\BIG.BIN set B=copied
+set E=not copied
+if exist D:\EMPTY.BIN set E=copied
+echo SMALL.BIN %S%, BIG.BIN %B%, EMPTY.BIN %E%>>OUT.TXT
 echo [%NEED%]>>OUT.TXT

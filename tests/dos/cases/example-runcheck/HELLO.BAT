@@ -1,0 +1,3 @@
+@echo off
+rem Never run: RUK X refuses a batch file.
+echo HELLO.BAT ran>>OUT.TXT
