@@ -18,8 +18,9 @@
 # read back into it afterwards; files that are not writable on the host
 # get the read-only attribute there.  A second folder FOLDER/../d, when it
 # exists, becomes drive D: (labelled from FOLDER/../d.label, else
-# RUKDATA) in the same way, and a file FOLDER/../b.img the diskette in
-# drive B:.
+# RUKDATA) in the same way.  Drive B: holds the diskette image
+# FOLDER/../b.img when there is one, and is an empty drive otherwise.
+# RUK_QEMU_OPTIONS adds options to QEMU's command line.
 #
 # Exit status 0 when TEST.BAT ran to its end and the machine stopped; 1
 # when it did not stop within SECONDS (60 unless given): then the text
@@ -152,8 +153,8 @@ fi
 # The guest's time counts its instructions (-icount: 128 ns each, a PC of
 # some 8 million instructions a second), not the host's clock: on a busy
 # host the guest as a whole runs slower instead of seeing its timers run
-# ahead of its work.  RUK_QEMU_OPTIONS adds options of the caller's.  The
-# monitor is on a pair of pipes, to read the screen of a run that hangs.
+# ahead of its work.  The monitor is on a pair of pipes, to read the
+# screen of a run that hangs.
 start_qemu() {
     rm -f "$work/monitor.in" "$work/monitor.out" "$work/booted" "$work/screen.bin"
     mkfifo "$work/monitor.in" "$work/monitor.out" || fail "cannot make the monitor's pipes"

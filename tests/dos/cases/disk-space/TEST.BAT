@@ -9,8 +9,8 @@ RUK Q /W65535
 call EL.BAT q-c
 rem Drives of known figures.  In DOSBox, bytes per sector, sectors per
 rem cluster, total and free clusters; E: has 256000 sectors of 2 KB.  In
-rem the QEMU runs D: is boot.sh's empty 32 MB disk (65457 sectors, 2 KB
-rem clusters), and there is no E:.
+rem the QEMU runs D: is boot.sh's empty 32 MB disk (65457 sectors, one a
+rem cluster), and there is no E:.
 if not "%1"=="dosbox" goto measured
 md BIG
 mount d d -size 512,4,1000,500 >NUL
@@ -38,8 +38,8 @@ echo [%RUK%]>>OUT.TXT
 RUK K q
 call EL.BAT k-q
 echo [%RUK%]>>OUT.TXT
-rem Drive A: is empty in DOSBox and holds the boot diskette elsewhere: the
-rem BIOS's and DOS's answers.  B: is an empty drive on every DOS; there only
+rem Drive A: is empty in DOSBox and holds the boot diskette elsewhere, with
+rem the files that boot.sh adds: the BIOS's and DOS's answers.  B: is an empty drive on every DOS; there only
 rem DOS is asked, since QEMU's BIOS finds an empty drive ready and DOS then
 rem asks the user whether to retry.  DOS's answer is its driver's error
 rem code: 2 (not ready) in DOSBox, 0Ch (general failure) on MS-DOS 4.00, 7
