@@ -1,47 +1,106 @@
 #!/bin/bash
-# Runs one DOSBox test case and compares what it wrote with what it should.
+# Runs one DOS test case on one DOS and compares what it wrote with what it
+# should.
 #
-#   run-case.sh RUK.COM TOOLS-FOLDER CASE-FOLDER SCRATCH-FOLDER
+#   run-case.sh DOS RUK.COM TOOLS-FOLDER CASE-FOLDER SCRATCH-FOLDER
 #
-# The scratch folder is emptied and becomes drive C: in DOSBox, holding
-# RUK.COM, the tools (SCRDUMP.COM), a generated EL.BAT and the case's own
-# files.  DOSBox runs TEST.BAT, which appends its observations to OUT.TXT;
-# that file is compared with the case's expected.txt.  The scratch folder
-# is kept for inspection.
+# DOS is dosbox (DOSBox's own shell) or one of the DOSes that boot.sh
+# boots in QEMU: msdos4, freedos, 4dos, svarcom.  The scratch folder is
+# emptied; its folder c becomes drive C:, holding RUK.COM, the tools
+# (SCRDUMP.COM ...), a generated EL.BAT and the case's own files.  The DOS
+# runs CALL TEST.BAT with the DOS's name as its argument %1; the batch file
+# appends its observations to OUT.TXT, which is compared with the case's
+# expected.txt as it reads for that DOS.  The scratch folder is kept for
+# inspection.
 #
 # OUT.TXT is compared after CR LF line ends have become LF and every other
 # control character or high byte has been made visible in the way of
 # cat -v: a lone CR reads ^M, FFh reads M-^?, BEL reads ^G.
+#
+# A line of expected.txt that begins "@NAMES: " holds only on the DOSes
+# that NAMES lists, separated by commas; "@!NAMES: " on all others.  A case
+# leaves a DOS out with a line "DOS: reason" in its file skip; the run then
+# says why and ends with status 77.  A file time-limit holds the seconds
+# that the case may take (120 unless it says).
 
 set -u
 
-if [ $# -ne 4 ]; then
-    echo "usage: $0 RUK.COM TOOLS-FOLDER CASE-FOLDER SCRATCH-FOLDER" >&2
+if [ $# -ne 5 ]; then
+    echo "usage: $0 DOS RUK.COM TOOLS-FOLDER CASE-FOLDER SCRATCH-FOLDER" >&2
     exit 2
 fi
-ruk=$1
-tools=$2
-case_dir=$(cd "$3" 2>/dev/null && pwd) || { echo "FAIL: no case folder $3" >&2; exit 1; }
-scratch=$4
+dos=$1
+ruk=$2
+tools=$3
+case_dir=$(cd "$4" 2>/dev/null && pwd) || { echo "FAIL: no case folder $4" >&2; exit 1; }
+scratch=$5
+here=$(cd "$(dirname "$0")" && pwd)
+all_dos="dosbox msdos4 freedos 4dos svarcom"
 
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL ($dos): $*" >&2
     exit 1
 }
 
+case " $all_dos " in
+    *" $dos "*) ;;
+    *) fail "unknown DOS '$dos' (one of: $all_dos)" ;;
+esac
 [ -f "$ruk" ] || fail "no program $ruk"
 [ -d "$tools" ] || fail "no tools folder $tools"
 [ -f "$case_dir/TEST.BAT" ] || fail "no TEST.BAT in $case_dir"
 [ -f "$case_dir/expected.txt" ] || fail "no expected.txt in $case_dir"
-command -v dosbox >/dev/null || fail "dosbox is not installed"
+
+if [ -f "$case_dir/skip" ]; then
+    reason=$(tr -d '\r' <"$case_dir/skip" | sed -n "s/^$dos: *//p")
+    if [ -n "$reason" ]; then
+        echo "skipped on $dos: $reason"
+        exit 77
+    fi
+fi
+
+seconds=120
+if [ -f "$case_dir/time-limit" ]; then
+    seconds=$(tr -dc 0-9 <"$case_dir/time-limit")
+    [ -n "$seconds" ] || fail "time-limit holds no number of seconds"
+fi
+
+# What the case expects on this DOS.
+expected() {
+    awk -v dos="$dos" -v known=" $all_dos " '
+        /^@/ {
+            colon = index($0, ":")
+            names = substr($0, 2, colon - 2)
+            text = substr($0, colon + 1)
+            if (colon == 0 || !(text == "" || text ~ /^ /) || names !~ /^!?[a-z0-9]+(,[a-z0-9]+)*$/) {
+                print "expected.txt line " NR ": \"@NAMES: text\" is malformed" > "/dev/stderr"
+                exit 3
+            }
+            sub(/^ /, "", text)
+            negated = sub(/^!/, "", names)
+            n = split(names, list, ",")
+            hit = 0
+            for (i = 1; i <= n; i++) {
+                if (index(known, " " list[i] " ") == 0) {
+                    print "expected.txt line " NR ": no DOS named " list[i] > "/dev/stderr"
+                    exit 3
+                }
+                if (list[i] == dos) hit = 1
+            }
+            if (hit != negated) print text
+            next
+        }
+        { print }' "$case_dir/expected.txt"
+}
 
 case $scratch in
     "" | / | . | ..) fail "refusing to empty the folder '$scratch'" ;;
 esac
 rm -rf "$scratch"
-mkdir -p "$scratch/c" "$scratch/home" || fail "cannot make $scratch"
+mkdir -p "$scratch/c" || fail "cannot make $scratch"
 scratch=$(cd "$scratch" && pwd)
 drive=$scratch/c
+expected >"$scratch/expected.txt" || fail "expected.txt cannot be read for $dos"
 
 cp "$ruk" "$drive/RUK.COM"
 cp "$tools"/*.COM "$drive/"
@@ -51,28 +110,53 @@ cp "$tools"/*.COM "$drive/"
 for file in "$case_dir"/*; do
     name=$(basename "$file")
     case $name in
-        expected.txt) ;;
+        expected.txt | skip | time-limit) ;;
         *.BAT | *.bat) sed 's/\r*$/\r/' "$file" >"$drive/$name" ;;
         *) cp "$file" "$drive/$name" ;;
     esac
 done
 
-# A case may prepare its drive on the host first, such as giving a file a date.
+# A case may prepare its drive on the host first, such as giving a file a
+# date: prepare.sh DRIVE-FOLDER DOS.
 if [ -f "$case_dir/prepare.sh" ]; then
-    bash "$case_dir/prepare.sh" "$drive" || fail "prepare.sh failed (scratch folder: $scratch)"
+    bash "$case_dir/prepare.sh" "$drive" "$dos" || fail "prepare.sh failed (scratch folder: $scratch)"
 fi
 
 # EL.BAT: `call EL.BAT label` appends one line label=N to OUT.TXT, N being
-# the exact ERRORLEVEL (CALL keeps it).  DOSBox's shell has no FOR, so every
-# value has its own line.
+# the exact ERRORLEVEL (CALL keeps it).  DOSBox's shell has no FOR, and
+# SvarCOM does not redirect the command of an IF, so each value has a label
+# of its own to jump to.  A real DOS spends milliseconds on every batch line
+# it runs, so EL.BAT finds the sixteen values of ELn.BAT in at most 16
+# lines, and ELn.BAT the value in at most 16 more; small values come first.
 {
     printf '@echo off\r\n'
-    for n in $(seq 0 254); do
-        printf 'if errorlevel %d if not errorlevel %d echo %%1=%d>>OUT.TXT\r\n' "$n" $((n + 1)) "$n"
+    for g in $(seq 0 14); do
+        printf 'if not errorlevel %d goto %d\r\n' $((16 * g + 16)) "$g"
     done
-    printf 'if errorlevel 255 echo %%1=255>>OUT.TXT\r\n'
+    printf 'call EL15.BAT %%1\r\ngoto end\r\n'
+    for g in $(seq 0 14); do
+        printf ':%d\r\ncall EL%d.BAT %%1\r\ngoto end\r\n' "$g" "$g"
+    done
+    printf ':end\r\n'
 } >"$drive/EL.BAT"
+for g in $(seq 0 15); do
+    {
+        printf '@echo off\r\n'
+        for n in $(seq $((16 * g)) $((16 * g + 14))); do
+            printf 'if not errorlevel %d goto %d\r\n' $((n + 1)) "$n"
+        done
+        printf 'goto %d\r\n' $((16 * g + 15))
+        for n in $(seq $((16 * g)) $((16 * g + 15))); do
+            printf ':%d\r\necho %%1=%d>>OUT.TXT\r\ngoto end\r\n' "$n" "$n"
+        done
+        printf ':end\r\n'
+    } >"$drive/EL$g.BAT"
+done
 
+run_dosbox() {
+    command -v dosbox >/dev/null || fail "dosbox is not installed"
+    mkdir -p "$scratch/home"
+    # (tools/benchmark.sh takes this configuration from here.)
 cat >"$scratch/dosbox.conf" <<'EOF'
 [dosbox]
 machine=svga_s3
@@ -100,34 +184,49 @@ serial4=disabled
 keyboardlayout=none
 [autoexec]
 EOF
+    # DOSBox keeps its own configuration under HOME, which may be missing or
+    # read-only on a build machine.  Its exit status is always 0.
+    (
+        cd "$scratch" &&
+            HOME=$scratch/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+                timeout -s KILL "$seconds" dosbox -conf "$scratch/dosbox.conf" \
+                -c "mount c \"$drive\"" -c "c:" -c "call TEST.BAT dosbox" -c "exit"
+    ) >"$scratch/dosbox.log" 2>&1
+    local status=$?
+    if [ $status -eq 137 ]; then
+        tail -n 20 "$scratch/dosbox.log" >&2
+        fail "TIMED OUT: DOSBox did not end within $seconds s (scratch folder: $scratch)"
+    fi
+    [ $status -eq 0 ] || fail "DOSBox ended with status $status (scratch folder: $scratch)"
+}
 
-# DOSBox keeps its own configuration under HOME, which may be missing or
-# read-only on a build machine.
-(
-    cd "$scratch" &&
-        HOME=$scratch/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-            timeout -s KILL 60 dosbox -conf "$scratch/dosbox.conf" \
-            -c "mount c \"$drive\"" -c "c:" -c "call TEST.BAT" -c "exit"
-) >"$scratch/dosbox.log" 2>&1
-status=$?
-if [ $status -ne 0 ]; then
-    echo "DOSBox ended with status $status (137: killed after 60 s)" >&2
+run_qemu() {
+    bash "$here/boot.sh" "$dos" "$drive" "$seconds" "$dos" 2>"$scratch/boot.log"
+    local status=$?
+    if [ $status -ne 0 ]; then
+        cat "$scratch/boot.log" >&2
+        [ $status -eq 1 ] && fail "TIMED OUT: $dos did not finish TEST.BAT within $seconds s (scratch folder: $scratch)"
+        fail "booting $dos failed (scratch folder: $scratch)"
+    fi
+}
+
+if [ "$dos" = dosbox ]; then
+    run_dosbox
+else
+    run_qemu
 fi
 
 # DOS writes file names in upper case; accept any case.
 out=$(find "$drive" -maxdepth 1 -iname OUT.TXT -print -quit)
-if [ -z "$out" ]; then
-    echo "--- DOSBox log ($scratch/dosbox.log)" >&2
-    tail -n 20 "$scratch/dosbox.log" >&2
-    fail "TEST.BAT wrote no OUT.TXT (scratch folder: $scratch)"
-fi
+[ -n "$out" ] || fail "TEST.BAT wrote no OUT.TXT (scratch folder: $scratch)"
 
 sed 's/\r$//' "$out" | cat -v >"$scratch/actual.txt"
-if ! diff -u --label expected --label actual "$case_dir/expected.txt" "$scratch/actual.txt"; then
+if ! diff -u --label "expected on $dos" --label actual "$scratch/expected.txt" "$scratch/actual.txt"; then
     fail "OUT.TXT differs from expected.txt (scratch folder: $scratch)"
 fi
-# A case may check more than OUT.TXT, such as how long DOSBox took.
+# A case may check more than OUT.TXT, such as how long a step took:
+# check.sh DRIVE-FOLDER DOS.
 if [ -f "$case_dir/check.sh" ]; then
-    bash "$case_dir/check.sh" "$drive" || fail "check.sh failed (scratch folder: $scratch)"
+    bash "$case_dir/check.sh" "$drive" "$dos" || fail "check.sh failed (scratch folder: $scratch)"
 fi
-echo "ok: $(basename "$case_dir")"
+echo "ok ($dos): $(basename "$case_dir")"

@@ -1,9 +1,12 @@
 @echo off
-rem L: volume labels (DOSBox names C: C_DRIVE), the serial number, LE's
-rem comparison and the local or remote answer.
+rem L: volume labels (DOSBox names C: C_DRIVE, the QEMU runs RUKDISK), the
+rem serial number (0000-1234 in DOSBox, boot.sh's disks have 1234-5678),
+rem LE's comparison and the local or remote answer.  D: is
+rem labelled MYDISK (prepare.sh).  Drive A: is empty in DOSBox and holds
+rem the boot diskette elsewhere: FreeDOS's is labelled FREEDOS, MS-DOS
+rem 4.00's has no label.
 RUK Z " " /V&r$$>NUL
-md LAB
-mount d c/LAB -label MYDISK >NUL
+if "%1"=="dosbox" mount d d -label MYDISK >NUL
 RUK L
 call EL.BAT l-c
 echo [%RUK%]>>OUT.TXT

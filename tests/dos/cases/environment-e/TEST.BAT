@@ -1,6 +1,10 @@
 @echo off
 rem E: the free bytes of the environment, or its capacity under /X.
 rem The shell starts with PATH and COMSPEC only; the first run adds r$$.
+rem The primary environment holds 1088 bytes in DOSBox and 512 on the QEMU
+rem DOSes (their CONFIG.SYS).  4DOS keeps the command line of the latest
+rem external program or batch file in CMDLINE, so there the free space
+rem depends on the run's own command line.
 
 rem the old RUK is removed before counting, so a second run gives the same
 RUK E

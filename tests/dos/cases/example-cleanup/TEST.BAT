@@ -2,6 +2,7 @@
 rem CLEANUP.BAT with the answers typed ahead: N keeps the files; x beeps
 rem and Y deletes the .TMP and .BAK files but no other.  What is left is
 rem noted through variables: SvarCOM does not redirect the command of IF.
+rem 4DOS's DEL names each file it deletes.
 RUK Z " " /V&r$$>NUL
 cls
 RUK U "n"

@@ -1,25 +1,31 @@
 @echo off
-rem SAFECOPY.BAT onto a drive D: with 5 KB free (10 clusters of 512 bytes):
-rem the 3 KB file and the empty one are copied, the 8 KB file is not; a
-rem missing file, a target without a drive and an empty diskette drive are
-rem refused.
+rem SAFECOPY.BAT onto a drive with 5 KB free, D: in DOSBox (10 clusters of
+rem 512 bytes), a diskette in B: under QEMU: the 3 KB file and the empty
+rem one are copied, the 8 KB file is not; a missing file and a target
+rem without a drive are refused, and so, in DOSBox, is the empty drive A:
+rem (in QEMU it holds the boot diskette).  Each command processor reports
+rem its COPY in its own words, and MS-DOS 4.00's COPY copies no empty file.
+rem Through variables: SvarCOM does not redirect the command of IF.
 RUK Z " " /V&r$$>NUL
+set T=B:
+if not "%1"=="dosbox" goto copies
+set T=D:
 mount d c/TARGET -size 512,1,100,10 >NUL
+:copies
 cls
-call SAFECOPY.BAT SMALL.BIN D:\
-call SAFECOPY.BAT BIG.BIN D:\
-call SAFECOPY.BAT EMPTY.BIN D:
-call SAFECOPY.BAT NONE.BIN D:\
+call SAFECOPY.BAT SMALL.BIN %T%\
+call SAFECOPY.BAT BIG.BIN %T%\
+call SAFECOPY.BAT EMPTY.BIN %T%
+call SAFECOPY.BAT NONE.BIN %T%\
 call SAFECOPY.BAT SMALL.BIN TARGET
-call SAFECOPY.BAT SMALL.BIN A:\
+if "%1"=="dosbox" call SAFECOPY.BAT SMALL.BIN A:\
 call SAFECOPY.BAT SMALL.BIN
 SCRDUMP OUT.TXT
-rem Through variables: SvarCOM does not redirect the command of IF.
 set S=not copied
-if exist D:\SMALL.BIN set S=copied
+if exist %T%\SMALL.BIN set S=copied
 set B=not copied
-if exist D:\BIG.BIN set B=copied
+if exist %T%\BIG.BIN set B=copied
 set E=not copied
-if exist D:\EMPTY.BIN set E=copied
+if exist %T%\EMPTY.BIN set E=copied
 echo SMALL.BIN %S%, BIG.BIN %B%, EMPTY.BIN %E%>>OUT.TXT
 echo [%NEED%]>>OUT.TXT

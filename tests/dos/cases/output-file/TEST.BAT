@@ -25,12 +25,12 @@ cls
 RUK Z "abc" /V@NONE.TXT
 call EL.BAT absent
 SCRDUMP OUT.TXT
-if exist NONE.TXT echo NONE.TXT was created>>OUT.TXT
+if not exist NONE.TXT goto locked
+echo NONE.TXT was created>>OUT.TXT
 
-rem a read-only file: one on a CD-ROM drive made of a folder of C:
-md RO
-echo locked>RO\LOCKED.TXT
-mount d c/RO -t cdrom >NUL
+rem a read-only file (prepare.sh): in DOSBox one on a CD-ROM drive
+:locked
+if "%1"=="dosbox" mount d d -t cdrom >NUL
 cls
 RUK Z "abc" /V@D:\LOCKED.TXT
 call EL.BAT read-only

@@ -4,15 +4,16 @@ rem the three pages land there byte for byte, each page followed by the CR
 rem of its prompt (a lone CR reads ^M).  The pager flushes keys typed ahead,
 rem so each prompt waits out its 15 seconds; the prompts (on the screen
 rem through the BIOS) and the countdown (standard error) are cleared away,
-rem so the screen is blank afterwards.  STARTED and ENDED are written just
-rem before and after the run, so their file times show how long it took.
+rem so the screen is blank afterwards.  CLOCK reads the DOS clock just
+rem before the run and again after it and its EL.BAT, for check.sh to see
+rem how long it took.
 rem The first run shows the banner, so it goes to NUL.
 RUK Z "" /V->NUL
 set RUK=keep
 cls
-echo.>STARTED
+CLOCK started
 RUK>>OUT.TXT
-echo.>ENDED
 call EL.BAT help
+CLOCK ended
 SCRDUMP OUT.TXT
 echo [%RUK%]>>OUT.TXT

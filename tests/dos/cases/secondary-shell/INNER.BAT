@@ -5,12 +5,32 @@ echo inner sees [%RUK%]>>OUT.TXT
 RUK Z "inner"
 echo inner stored [%RUK%]>>OUT.TXT
 
+rem The copy's size is the shell's: 128 bytes in DOSBox, 160 on MS-DOS
+rem 4.00, 304 for FreeCOM, 512 for 4DOS.  Padding leaves 97 bytes free on
+rem each when E runs.
+goto %1
+:msdos4
+set P1=xxxxxxxxxxxx
+goto padded
+:freedos
+set P1=xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+set P2=xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+goto padded
+:4dos
+set P1=xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+set P2=xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+set P3=xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+:dosbox
+:padded
 set RUK?=ON
 cls
 RUK E
 echo free [%RUK%]>>OUT.TXT
 rem with 97 bytes free, RUK= and 91 characters fit; 92 do not, and the old
-rem value is gone all the same
+rem value is gone all the same.  4DOS puts each external program's command
+rem line into CMDLINE first; for these two there is no room, so it says
+rem "Out of environment space" itself, with the batch line, keeps the old
+rem CMDLINE and runs RUK all the same.
 RUK Z "0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890"
 if errorlevel 91 if not errorlevel 92 echo fits=91>>OUT.TXT
 echo [%RUK%]>>OUT.TXT
@@ -20,7 +40,8 @@ echo [%RUK%]>>OUT.TXT
 SCRDUMP OUT.TXT
 
 rem leave 5 bytes: E cannot store its own answer, says nothing about it
-rem and keeps its exit code
+rem and keeps its exit code.  4DOS's SET does not take PAD here, so E
+rem finds the 97 bytes again.
 set PAD=abcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefg
 cls
 RUK E
@@ -29,6 +50,9 @@ echo [%RUK%]>>OUT.TXT
 SCRDUMP OUT.TXT
 set PAD=
 set RUK?=
+set P1=
+set P2=
+set P3=
 
 rem /M writes into the first shell; the &NAME form reads there under /M
 rem and still writes here

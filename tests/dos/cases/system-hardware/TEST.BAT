@@ -1,9 +1,10 @@
 @echo off
 rem 7: DOSBox's equipment word reports a coprocessor; 7E: the processor
 rem class, 3 on anything RUK runs on.  AE: the model byte FCh and the BIOS
-rem date of DOSBox's ROM.  A: DOSBox's console takes the position request
-rem as an escape sequence but sends no report, so the answer is 0 and the
-rem four blanks leave the cursor four places on, where the echo lands.
+rem date of DOSBox's ROM, or of QEMU's (SeaBIOS).  A: nothing answers the
+rem position request (DOSBox's console takes it as an escape sequence but
+rem sends no report; the QEMU DOSes load no ANSI driver), so the answer is 0
+rem and the four blanks leave the cursor four places on, where the echo lands.
 RUK Z "" /V->NUL
 RUK 7
 call EL.BAT coprocessor

@@ -1,0 +1,247 @@
+#!/bin/bash
+# Boots a real DOS in QEMU with a folder as drive C:, runs C:\TEST.BAT and
+# copies drive C: back into the folder.
+#
+#   boot.sh DOS FOLDER [SECONDS [ARGUMENT...]]
+#
+# DOS is msdos4 (MS-DOS 4.00 with its COMMAND.COM), freedos (the FreeDOS
+# kernel with FreeCOM), 4dos (the FreeDOS kernel with 4DOS 7.50) or svarcom
+# (the FreeDOS kernel with SvarCOM).  Their boot diskettes are found in the
+# folder named by RUK_DOS_IMAGES, or else in the first folder named
+# "shared" that holds them, beside the repository's folder or beside any
+# folder above it.
+#
+# A copy of the diskette gets an AUTOEXEC.BAT that goes to C:, runs
+# CALL C:\TEST.BAT with the ARGUMENTs, and stops the machine with QUIT.COM
+# (which writes to QEMU's isa-debug-exit port).  Drive C: is a 32 MB FAT16
+# hard-disk image labelled RUKDISK, built from FOLDER (subfolders too) and
+# read back into it afterwards; files that are not writable on the host
+# get the read-only attribute there.  A second folder FOLDER/../d, when it
+# exists, becomes drive D: (labelled from FOLDER/../d.label, else
+# RUKDATA) in the same way.  Drive B: holds the diskette image
+# FOLDER/../b.img when there is one, and is an empty drive otherwise.
+# RUK_QEMU_OPTIONS adds options to QEMU's command line.
+#
+# Exit status 0 when TEST.BAT ran to its end and the machine stopped; 1
+# when it did not stop within SECONDS (60 unless given): then the text
+# screen is shown as it stood.  Other failures exit with 2.
+
+set -u
+
+fail() {
+    echo "boot.sh: $*" >&2
+    exit 2
+}
+
+if [ $# -lt 2 ]; then
+    echo "usage: $0 DOS FOLDER [SECONDS [ARGUMENT...]]" >&2
+    exit 2
+fi
+dos=$1
+folder=$2
+seconds=${3:-60}
+shift $(($# < 3 ? $# : 3))
+
+case $dos in
+    msdos4) diskette=msdos4/msdos4.img ;;
+    freedos) diskette=freedos/fd144.img ;;
+    4dos) diskette=4dos/4dos.img ;;
+    svarcom) diskette=svarcom/svarcom.img ;;
+    *) fail "unknown DOS '$dos' (msdos4, freedos, 4dos or svarcom)" ;;
+esac
+[ -d "$folder" ] || fail "no folder $folder"
+folder=$(cd "$folder" && pwd)
+
+# The images: RUK_DOS_IMAGES, or a folder "shared" beside the repository or
+# beside a folder above it.
+images=${RUK_DOS_IMAGES:-}
+if [ -z "$images" ]; then
+    dir=$(cd "$(dirname "$0")/../.." && pwd)
+    while [ "$dir" != / ]; do
+        if [ -f "$(dirname "$dir")/shared/$diskette" ]; then
+            images=$(dirname "$dir")/shared
+            break
+        fi
+        dir=$(dirname "$dir")
+    done
+fi
+[ -n "$images" ] ||
+    fail "no boot diskette for $dos: set RUK_DOS_IMAGES to the folder that holds $diskette (no folder 'shared' beside the repository or above it holds one)"
+[ -f "$images/$diskette" ] || fail "no boot diskette for $dos: $images/$diskette is missing"
+command -v qemu-system-i386 >/dev/null ||
+    fail "qemu-system-i386 is not installed (Debian package qemu-system-x86; tools/install-deps.sh installs it)"
+command -v mcopy >/dev/null && command -v mformat >/dev/null ||
+    fail "mtools is not installed"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/ruk-boot.XXXXXX") || fail "cannot make a work folder"
+qemu_pid=
+cleanup() {
+    [ -n "$qemu_pid" ] && kill -KILL "$qemu_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export MTOOLS_SKIP_CHECK=1 MTOOLS_NO_VFAT=1
+
+# A hard-disk image of 65 cylinders, 16 heads and 63 sectors (32 MB) with
+# one FAT16 partition of type 04h from sector 63.  MS-DOS 4.00 takes the
+# partition's layout from its boot sector only when the maker name there
+# begins with MSDOS, so it says MSDOS5.0.
+make_disk() {  # image, label, folder
+    local image=$1 label=$2 from=$3
+    local sectors=$((65 * 16 * 63 - 63))
+    truncate -s $((65 * 16 * 63 * 512)) "$image" || return 1
+    # Partition entry: start C/H/S 0/1/1, type 04h, end C/H/S 64/15/63,
+    # first sector 63, and the count.
+    printf '\x00\x01\x01\x00\x04\x0f\x3f\x40\x3f\x00\x00\x00' |
+        dd of="$image" bs=1 seek=446 conv=notrunc status=none
+    printf "\\x$(printf %02x $((sectors & 255)))\\x$(printf %02x $((sectors >> 8 & 255)))\\x00\\x00" |
+        dd of="$image" bs=1 seek=458 conv=notrunc status=none
+    printf '\x55\xaa' | dd of="$image" bs=1 seek=510 conv=notrunc status=none
+    mformat -i "$image@@32256" -T "$sectors" -h 16 -s 63 -H 63 -N 12345678 -v "$label" :: || return 1
+    printf 'MSDOS5.0' | dd of="$image" bs=1 seek=$((32256 + 3)) conv=notrunc status=none
+    if [ -n "$(ls -A "$from")" ]; then
+        mcopy -s -m -Q -i "$image@@32256" "$from"/* ::/ || return 1
+        # What the host cannot write is read-only on the disk.
+        (cd "$from" && find . -mindepth 1 -type f ! -perm -u=w -printf '%P\n') |
+            while IFS= read -r name; do
+                mattrib +r -i "$image@@32256" "::/$name" || exit 1
+            done || return 1
+    fi
+}
+
+# Reads a disk image back into its folder: the folder is emptied first, so
+# that it holds exactly what DOS left on the disk.
+read_disk() {  # image, folder
+    local image=$1 to=$2
+    find "$to" -mindepth 1 -delete || return 1
+    mcopy -s -n -m -i "$image@@32256" '::/*' "$to"/ 2>/dev/null
+    # An empty disk has nothing to copy; anything else is a fault.
+    [ -z "$(mdir -b -i "$image@@32256" ::/ 2>/dev/null)" ] || [ -n "$(ls -A "$to")" ]
+}
+
+cp "$images/$diskette" "$work/a.img" && chmod u+w "$work/a.img" || fail "cannot copy $images/$diskette"
+{
+    printf '@ECHO OFF\r\nA:\\BOOTED.COM\r\nPATH A:\\\r\nC:\r\nCALL C:\\TEST.BAT'
+    [ $# -gt 0 ] && printf ' %s' "$@"
+    printf '\r\nA:\\QUIT.COM\r\n'
+} >"$work/AUTOEXEC.BAT"
+# BOOTED.COM: mov al,'B'; out 0E9h,al (QEMU's debug console, so that this
+# script sees the shell start); mov ax,4C00h; int 21h.  QUIT.COM: mov al,0;
+# out 0F4h,al (QEMU's isa-debug-exit ends QEMU); then end the program in
+# case the port is not there.
+printf '\xb0\x42\xe6\xe9\xb8\x00\x4c\xcd\x21' >"$work/BOOTED.COM"
+printf '\xb0\x00\xe6\xf4\xb4\x4c\xcd\x21' >"$work/QUIT.COM"
+mcopy -o -i "$work/a.img" "$work/AUTOEXEC.BAT" "$work/BOOTED.COM" "$work/QUIT.COM" :: ||
+    fail "cannot write to the diskette copy"
+
+make_disk "$work/c.img" RUKDISK "$folder" || fail "cannot build drive C: from $folder"
+drives=(-drive "file=$work/c.img,format=raw,if=ide,index=0")
+data=$(dirname "$folder")/d
+if [ -d "$data" ]; then
+    label=RUKDATA
+    [ -f "$data.label" ] && label=$(tr -d '\r\n' <"$data.label")
+    make_disk "$work/d.img" "$label" "$data" || fail "cannot build drive D: from $data"
+    drives+=(-drive "file=$work/d.img,format=raw,if=ide,index=1")
+fi
+b=$(dirname "$folder")/b.img
+if [ -f "$b" ]; then
+    drives+=(-drive "file=$b,format=raw,if=floppy,index=1")
+else
+    drives+=(-drive "if=floppy,index=1")
+fi
+
+# The guest's time counts its instructions (-icount: 128 ns each, a PC of
+# some 8 million instructions a second), not the host's clock: on a busy
+# host the guest as a whole runs slower instead of seeing its timers run
+# ahead of its work.  The monitor is on a pair of pipes, to read the
+# screen of a run that hangs.
+start_qemu() {
+    rm -f "$work/monitor.in" "$work/monitor.out" "$work/booted" "$work/screen.bin"
+    mkfifo "$work/monitor.in" "$work/monitor.out" || fail "cannot make the monitor's pipes"
+    # shellcheck disable=SC2086
+    qemu-system-i386 -m 16 -icount shift=7,align=off,sleep=off -rtc base=localtime ${RUK_QEMU_OPTIONS:-} \
+        -display none -serial null -parallel none -net none \
+        -drive "file=$work/a.img,format=raw,if=floppy,index=0" "${drives[@]}" -boot a \
+        -device isa-debug-exit,iobase=0xf4,iosize=0x04 -debugcon "file:$work/booted" \
+        -chardev "pipe,id=monitor,path=$work/monitor" -mon chardev=monitor,mode=readline \
+        >"$work/qemu.log" 2>&1 &
+    qemu_pid=$!
+    # Keep the monitor's output drained.
+    cat "$work/monitor.out" >/dev/null &
+    drain_pid=$!
+}
+
+stop_qemu() {
+    kill -KILL "$qemu_pid" 2>/dev/null
+    wait "$qemu_pid" 2>/dev/null
+    qemu_pid=
+    kill "$drain_pid" 2>/dev/null
+    wait "$drain_pid" 2>/dev/null
+}
+
+# Shows the text screen on standard error: every other byte is a
+# character, 25 rows of 80.
+show_screen() {
+    echo "pmemsave 0xb8000 4000 \"$work/screen.bin\"" >"$work/monitor.in"
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        [ -s "$work/screen.bin" ] && [ "$(stat -c %s "$work/screen.bin")" -eq 4000 ] && break
+        sleep 0.1
+    done
+    if [ -f "$work/screen.bin" ]; then
+        od -An -v -tu1 -w2 "$work/screen.bin" |
+            awk '{ c = $1; line = line (c >= 32 && c < 127 ? sprintf("%c", c) : " ") }
+                 NR % 80 == 0 { sub(/ +$/, "", line); print "| " line; line = "" }' >&2
+    else
+        echo "(the screen could not be read)" >&2
+    fi
+}
+
+# The FreeDOS kernel, in QEMU, now and then hangs while it sets up the
+# disks (its screen ends " - InitDisk"), before any batch file runs: such a
+# boot is started again, at most three times in all.  The disks are as
+# they were, since nothing ran.
+started=$SECONDS
+for attempt in 1 2 3; do
+    start_qemu
+    for _ in $(seq 100); do
+        [ -s "$work/booted" ] && break
+        kill -0 "$qemu_pid" 2>/dev/null || break
+        sleep 0.2
+    done
+    [ -s "$work/booted" ] && break
+    kill -0 "$qemu_pid" 2>/dev/null || break
+    echo "boot.sh: $dos did not reach its shell within 20 s (boot $attempt of 3); its screen:" >&2
+    show_screen
+    stop_qemu
+done
+left=$((seconds - (SECONDS - started)))
+[ $left -gt 0 ] || left=1
+
+status=0
+if [ -z "$qemu_pid" ]; then
+    echo "boot.sh: $dos did not boot" >&2
+    status=2
+elif timeout "$left" tail --pid="$qemu_pid" -f /dev/null; then
+    wait "$qemu_pid"
+    qemu_status=$?
+    qemu_pid=
+    kill "$drain_pid" 2>/dev/null
+    wait "$drain_pid" 2>/dev/null
+    # QUIT.COM's value 0 makes QEMU exit with status 1.
+    if [ "$qemu_status" -ne 1 ]; then
+        cat "$work/qemu.log" >&2
+        echo "boot.sh: QEMU ended with status $qemu_status, not by QUIT.COM" >&2
+        status=2
+    fi
+else
+    echo "boot.sh: TIMED OUT: $dos did not stop within $seconds s; its screen:" >&2
+    show_screen
+    stop_qemu
+    status=1
+fi
+
+read_disk "$work/c.img" "$folder" || { echo "boot.sh: cannot read drive C: back into $folder" >&2; status=2; }
+if [ -d "$data" ]; then
+    read_disk "$work/d.img" "$data" || { echo "boot.sh: cannot read drive D: back into $data" >&2; status=2; }
+fi
+exit $status

@@ -1,0 +1,2 @@
+@echo off
+command /c %1 %2 %3

@@ -1,0 +1,2 @@
+@echo off
+RUK E /M /X /V%1

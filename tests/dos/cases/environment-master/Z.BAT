@@ -1,0 +1,2 @@
+@echo off
+RUK Z "%1" /V%2

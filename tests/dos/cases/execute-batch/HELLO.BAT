@@ -1,0 +1,2 @@
+@echo off
+echo HELLO.BAT ran>>OUT.TXT
