@@ -9,8 +9,7 @@
 #   3. the cost of a call: 200 calls of RUK R 5 /W3 beside 200 calls of a
 #      program that only ends, each pair in one session: DOSBox (by its
 #      DOS clock at a fixed speed, and by wall time), and FreeDOS, MS-DOS
-#      4.00, 4DOS and SvarCOM in QEMU (by the guest's clock, which follows
-#      the host's);
+#      4.00, 4DOS and SvarCOM in QEMU (by the emulated machine's clock);
 #   4. the conventional memory a child finds under RUK X, beside a direct
 #      start from the batch file, in the DOSBox session;
 #   5. the wall time of the host test suite.
@@ -380,7 +379,7 @@ else
     END { for (pc in at) printf "%d %d\n", hexval(pc) - hexval(base), at[pc] >"'"$trace/first.txt"'" }' \
         "$trace/log" >"$trace/counts.txt" &
     counter=$!
-    RUK_QEMU_EXTRA="-singlestep -d exec,nochain -D $trace/log" bash "$boot" freedos "$trace/c" 900 \
+    RUK_BOOT_WAIT=600 RUK_QEMU_OPTIONS="-singlestep -d exec,nochain -D $trace/log" bash "$boot" freedos "$trace/c" 900 \
         >"$trace/boot.log" 2>&1
     booted=$?
     # If QEMU never opened the pipe, awk still waits for a writer: one that
@@ -607,16 +606,18 @@ echo
 # ---------------------------------------------------------------------------
 # 3 in QEMU: each DOS boots once and runs, in the same batch file, $runs
 # calls each of NOOP, of NOOP padded to RUK's size and of RUK R 5 /W3 from
-# generated batch files, in $qemu_rounds rounds, timed by CLOCK.  QEMU's
-# timer follows the host's clock, so these are wall times of the emulated
-# machine; the best round counts.  The padded NOOP tells what loading
-# RUK's bytes costs from what RUK's work does.
+# generated batch files, in $qemu_rounds rounds, timed by CLOCK.  QEMU
+# counts the emulated machine's time by the instructions it executes
+# (-icount in tests/dos/boot.sh), so these are the times of that machine,
+# the same from one run to the next, whatever the host's load; the best
+# round counts.  The padded NOOP tells what loading RUK's bytes costs from
+# what RUK's work does.
 # ---------------------------------------------------------------------------
 
 qemu_doses=(freedos msdos4 4dos svarcom)
 declare -A qemu_name=([freedos]="FreeDOS (FreeCOM)" [msdos4]="MS-DOS 4.00" [4dos]="4DOS on FreeDOS" [svarcom]="SvarCOM on FreeDOS")
 declare -A qemu_ratio qemu_ruk qemu_noop qemu_padded
-echo "== 3. (continued) Cost of a call in QEMU: $runs calls each, the best of $qemu_rounds rounds, by the guest's clock"
+echo "== 3. (continued) Cost of a call in QEMU: $runs calls each, the best of $qemu_rounds rounds, by the emulated machine's clock"
 if [ "$qemu" != 1 ]; then
     echo "   not measured: BENCH_QEMU=$qemu"
 elif [ -n "$qemu_missing" ]; then

@@ -20,7 +20,9 @@
 # exists, becomes drive D: (labelled from FOLDER/../d.label, else
 # RUKDATA) in the same way.  Drive B: holds the diskette image
 # FOLDER/../b.img when there is one, and is an empty drive otherwise.
-# RUK_QEMU_OPTIONS adds options to QEMU's command line.
+# RUK_QEMU_OPTIONS adds options to QEMU's command line; RUK_BOOT_WAIT gives
+# the seconds the shell may take to start (20), more for a machine that
+# such options slow down (a trace of every instruction).
 #
 # Exit status 0 when TEST.BAT ran to its end and the machine stopped; 1
 # when it did not stop within SECONDS (60 unless given): then the text
@@ -200,17 +202,18 @@ show_screen() {
 # disks (its screen ends " - InitDisk"), before any batch file runs: such a
 # boot is started again, at most three times in all.  The disks are as
 # they were, since nothing ran.
+boot_wait=${RUK_BOOT_WAIT:-20}
 started=$SECONDS
 for attempt in 1 2 3; do
     start_qemu
-    for _ in $(seq 100); do
+    for _ in $(seq $((boot_wait * 5))); do
         [ -s "$work/booted" ] && break
         kill -0 "$qemu_pid" 2>/dev/null || break
         sleep 0.2
     done
     [ -s "$work/booted" ] && break
     kill -0 "$qemu_pid" 2>/dev/null || break
-    echo "boot.sh: $dos did not reach its shell within 20 s (boot $attempt of 3); its screen:" >&2
+    echo "boot.sh: $dos did not reach its shell within $boot_wait s (boot $attempt of 3); its screen:" >&2
     show_screen
     stop_qemu
 done
