@@ -48,7 +48,7 @@
 #include <vector>
 
 #ifndef REAL_AS
-#define REAL_AS "/usr/bin/as"
+#error "REAL_AS names the real assembler (cmake/DosProgram.cmake defines it)"
 #endif
 
 extern char** environ;
