@@ -4,6 +4,7 @@
 #include "core/environment.h"
 
 #include "core/command_line.h"
+#include "core/commands.h"
 #include "core/output.h"
 #include "core/result.h"
 #include "platform/platform.h"

@@ -7,8 +7,6 @@
 
 OUT_OF_LINE void WriteStdErr(const void* bytes, u8 count) { DosWrite(2, bytes, count); }
 
-void WriteStdOut(const void* bytes, u8 count) { DosWrite(1, bytes, count); }
-
 // Each message is followed by BEL, CR and LF, and ended by "$" for DOS
 // function 09h, which DOS 1 knows where it knows no handles.
 const char messages[] =

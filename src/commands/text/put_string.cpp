@@ -38,7 +38,7 @@ static void ReadInputLine() {
     while (n < read && result.text[n] != '\r' && result.text[n] != '\n' && result.text[n] != 0x1A) n++;
     result.length = n;
     result.text[n] = '\r';
-    WriteStdOut(result.text, (u8)(n + 1));
+    DosWrite(1, result.text, (u8)(n + 1));
 }
 
 u16 PutString() {
