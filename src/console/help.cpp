@@ -8,6 +8,7 @@
 #include "core/commands.h"
 #include "core/startup.h"
 #include "platform/platform.h"
+#include "platform/prefix.h"
 
 namespace {
 
@@ -74,13 +75,13 @@ const char keysAndSwitches[] = "\" \xFF}~\xAD/A31/W15/NXV-=/B/C/K\r";
 
 const u8 Enter = '}', Esc = '~', PgUp = 0xAD;
 
-// Copies a pager tail over the program prefix: its text from 81h on, up
-// to and with its CR, and the length byte at 80h, which counts them.
+// Copies a pager tail over the program prefix: its text, up to and with
+// its CR, and the length byte in front, which counts them.
 void CopyTail(u16 start) {
-    u8 at = 0x81;
+    u8 at = Prefix::Tail;
     for (const char* from = text + start; *from != '$'; from++) PREFIX[at++] = (u8)*from;
     for (u8 i = 0; i < sizeof keysAndSwitches - 1; i++) PREFIX[at++] = (u8)keysAndSwitches[i];
-    PREFIX[0x80] = (u8)(at - 0x81);
+    PREFIX[Prefix::TailLength] = (u8)(at - Prefix::Tail);
 }
 
 // One prompt of the pager for the tail now in the prefix: the code of the
@@ -90,7 +91,7 @@ void CopyTail(u16 start) {
 // when standard output is redirected.
 u8 HelpPagerStep() {
     u8 attribute = line.sw.attribute;
-    ParseCommandTail(0x83);
+    ParseCommandTail(Prefix::Tail + 2);  // behind " C"
     u8 code = (u8)ReadCharacter();
     line.sw.attribute = attribute;
     DosDisplayChar('\r');

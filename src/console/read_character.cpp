@@ -8,6 +8,7 @@
 #include "core/output.h"
 #include "core/result.h"
 #include "platform/platform.h"
+#include "platform/prefix.h"
 
 static u8 Surrogate(u8 c) {
     switch (c) {
@@ -84,9 +85,12 @@ u16 ReadCharacter() {
 
 u16 AnswerYesNo() {
     WValueFromArgument();
+    // The keys go where the second argument would stand, into the first
+    // FCB, whose name start-up has read already.
     static const u8 yesNo[4] = {'Y', 'N', '~', '}'};
-    for (u8 i = 0; i < 4; i++) PREFIX[0x60 + i] = yesNo[i];
-    line.secondPos = 0x60;
+    const u16 keys = Prefix::Fcb1 + 4;
+    for (u8 i = 0; i < 4; i++) PREFIX[keys + i] = yesNo[i];
+    line.secondPos = keys;
     line.secondLen = 4;
     line.sw.local &= (u8)~ExtendedKeys;
     return ReadCharacter();

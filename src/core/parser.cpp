@@ -2,6 +2,7 @@
 #include "core/command_line.h"
 #include "core/result.h"
 #include "platform/platform.h"
+#include "platform/prefix.h"
 
 u8 nameBuffer[4] = {'r', '$', '$', '='};
 CommandLine line;
@@ -170,8 +171,8 @@ static void ParseSingleQuoted() {
 }
 
 void ParseCommandTail(u16 start) {
-    u8 length = prefix[0x80];
-    tailEnd = (u16)(0x81 + (length < 0x7F ? length : 0x7E));
+    u8 length = prefix[Prefix::TailLength];
+    tailEnd = (u16)(Prefix::Tail + (length < 0x7F ? length : 0x7E));
     at = start;
     u8 c;
     for (;;) {

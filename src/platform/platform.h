@@ -183,7 +183,9 @@ bool BreakSeen();
 // --- timer and ports -------------------------------------------------------
 
 u32 BiosTicks();  // the tick count at 0040:006Ch
-u8 PortIn(u16 port);
-void PortOut(u16 port, u8 value);
+// The PC speaker sounding at the timer's 1193182 Hz divided by divisor,
+// until SpeakerOff.
+void SpeakerOn(u16 divisor);
+void SpeakerOff();
 
 #endif

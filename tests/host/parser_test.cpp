@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/command_line.h"
+#include "platform/prefix.h"
 #include "platform/sim/machine.h"
 
 namespace {
@@ -11,13 +12,14 @@ std::string Text(u16 pos, u16 len) {
     return std::string((const char*)prefix + pos, len);
 }
 
-// Parses the tail as start-up would for its command letters.
+// Parses the tail as start-up would for its command letters: by default
+// from behind a blank and a one-letter command word (83h).
 struct Parse {
     sim::Machine m;
-    explicit Parse(const std::string& tail, u16 start = 0x83) {
+    explicit Parse(const std::string& tail, u16 start = Prefix::Tail + 2) {
         m.Prepare(tail);
-        line.letters[0] = prefix[0x5D];
-        line.letters[1] = prefix[0x5E];
+        line.letters[0] = prefix[Prefix::Fcb1Name];
+        line.letters[1] = prefix[Prefix::Fcb1Name + 1];
         ParseCommandTail(start);
     }
     std::string quoted() const { return Text(line.quotedPos, line.quotedLen); }
@@ -211,7 +213,7 @@ TEST(Parser, NeverReadsPastTheTail) {
     EXPECT_EQ(line.quotedPos, 0);
     EXPECT_EQ(line.secondPos, 0);
     m.Prepare(" Z \"abc\"");
-    prefix[0x80] = 0xFF;
+    prefix[Prefix::TailLength] = 0xFF;
     memset(prefix + 0x89, 'x', 0x77);  // no CR anywhere after the text
     ParseCommandTail(0x83);
     EXPECT_EQ(line.quotedLen, 3);

@@ -5,6 +5,7 @@
 #include "core/command_line.h"
 #include "core/commands.h"
 #include "core/result.h"
+#include "platform/bios_data.h"
 #include "platform/platform.h"
 
 u8 extraRows;
@@ -14,7 +15,7 @@ u16 BlankScreen() {
     s16 rows = (s16)line.sw.wait;
     if (rows != 0) VideoLoadRomFont(rows <= 25 ? 0x11 : 0x12);
     // No row count (a value of 24 or less) means 25 rows.
-    u8 lastRow = PeekByte(0x40, 0x84);
+    u8 lastRow = PeekByte(BiosData::Segment, BiosData::Rows);
     extraRows = lastRow > 24 ? (u8)(lastRow - 24) : 0;
 
     u8 old = High(VideoReadCell());

@@ -1,6 +1,7 @@
 // The program itself, and far memory, on DOS.  A .COM program lives in one
 // segment that begins with its program prefix; compiled code keeps DS, ES
 // and SS on it, so other segments are reached through FS in inline asm.
+#include "platform/bios_data.h"
 #include "platform/dos/intcall.h"
 #include "platform/platform.h"
 
@@ -80,18 +81,10 @@ bool FarEqual(u16 segment, u16 offset, const void* near, u16 count) {
     return equal;
 }
 
-u8 PortIn(u16 port) {
-    u8 v;
-    asm volatile("inb %1, %0" : "=a"(v) : "Nd"(port));
-    return v;
-}
-
-void PortOut(u16 port, u8 value) { asm volatile("outb %0, %1" : : "a"(value), "Nd"(port)); }
-
 // In one read, which the timer interrupt cannot split.
 OUT_OF_LINE u32 BiosTicks() {
     u32 v;
-    asm volatile("movw %1, %%fs\n\tmovl %%fs:0x6C, %0" : "=r"(v) : "r"((u16)0x40));
+    asm volatile("movw %1, %%fs\n\tmovl %%fs:%c2, %0" : "=r"(v) : "r"(BiosData::Segment), "i"(BiosData::Ticks));
     return v;
 }
 
