@@ -142,12 +142,12 @@ static u16 WalkBlock(const u8* name, u16 nameLen) {
         pos = (u16)(end + 1);
     }
     env.used = pos;
-    env.walked = !Local(MasterEnv);
+    env.walked = !Given(SwitchM);
     return found;
 }
 
 u16 LocateVariable(const u8* name, u16 nameLen, bool seekTrace) {
-    u16 owner = env.owner = Local(MasterEnv) ? PrimaryPrefix() : ParentPrefix();
+    u16 owner = env.owner = Given(SwitchM) ? PrimaryPrefix() : ParentPrefix();
     if (owner == 0) OutOfEnvironment();
     u16 segment = env.segment = PeekWord(owner, Prefix::Environment);
     env.capacity = (u16)(PeekWord((u16)(segment - 1), MemoryBlock::Size) << 4);
@@ -190,7 +190,8 @@ static void RemoveString(u16 at) {
 static u16 Replace(StoreMode mode, u16 at) {
     if (at != 0xFFFF) RemoveString(at);
     if (mode == CommandStore && line.letters[0] == 'E') {
-        u16 value = Local(ExtendedKeys) ? env.capacity : (u16)(env.capacity - env.used - 1);
+        const LocalSwitch fullSize = SwitchX;
+        u16 value = Given(fullSize) ? env.capacity : (u16)(env.capacity - env.used - 1);
         SetResultNumber(value);
         return SaturateExitCode(value);
     }
@@ -202,7 +203,7 @@ static u16 Replace(StoreMode mode, u16 at) {
     // An empty result only removes the variable, which needs no room.
     if (result.length == 0) return 0;
     if ((s32)env.used + line.nameLen + result.length >= (s32)env.capacity - 2) return 1;
-    if (Global(UpperCase | LowerCase)) ApplyCase();
+    if (Given(SwitchU | SwitchL)) ApplyCase();
     u16 segment = env.segment;
     u16 pos = env.used;
     FarWrite(segment, pos, line.name, line.nameLen);
@@ -217,7 +218,7 @@ static u16 Replace(StoreMode mode, u16 at) {
 
 u16 StoreVariable(StoreMode mode) {
     u16 at;
-    if (mode == CommandStore && env.walked && !Local(MasterEnv) && line.name == nameBuffer) {
+    if (mode == CommandStore && env.walked && !Given(SwitchM) && line.name == nameBuffer) {
         // The default variable in the parent's block, which the run counter's
         // walk has seen and nothing has changed since.
         at = env.result;

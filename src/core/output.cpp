@@ -53,7 +53,7 @@ void SoundSignal() {
 
 void EndRun(u8 exitCode) {
     if (traceFlag) {
-        line.sw.global &= (u8)~HexOutput;
+        Clear(SwitchH);  // the exit code in decimal
         ResetResultStart();
         SetResultNumber(exitCode);
         TraceLine("\rErrorLevel: ", 13);

@@ -94,7 +94,7 @@ TEST(Parser, AttributeAndSound) {
         Parse p(c.tail);
         EXPECT_EQ(line.sw.attribute, c.attribute) << c.tail;
         EXPECT_EQ(line.sw.sound, c.sound) << c.tail;
-        EXPECT_EQ(Global(SoundGiven), c.soundGiven) << c.tail;
+        EXPECT_EQ(Given(SwitchS), c.soundGiven) << c.tail;
     }
 }
 
@@ -103,22 +103,22 @@ TEST(Parser, FlagLetters) {
         const char* tail;
         u8 global, local;
     } cases[] = {
-        {" C /NX", 0, BreakAllowed | NoNewLine | ExtendedKeys},
-        {" C /nx", 0, BreakAllowed | NoNewLine | ExtendedKeys},
-        {" C /T", TrimLeft | TrimRight, BreakAllowed},
-        {" C /T-", TrimLeft, BreakAllowed},
-        {" C /T+", TrimRight, BreakAllowed},
-        {" C /TR", TrimRight, BreakAllowed},
-        {" C /tl", TrimLeft, BreakAllowed},
-        {" C /TB", TrimLeft | TrimRight, BreakAllowed},
-        {" C /TX", TrimLeft | TrimRight, BreakAllowed | ExtendedKeys},  // X read again
-        {" C /C", 0, 0},
-        {" C /E", 0, BreakAllowed | ExtendedKeys | SpecialKeys},
-        {" C /Y", 0, BreakAllowed | ExtendedKeys | SpecialKeys | KeepText},
-        {" C /H/R/U/L/I", HexOutput | ReturnCode | UpperCase | LowerCase | RestartWait, BreakAllowed},
-        {" C /M/K", 0, BreakAllowed | MasterEnv | Countdown},
-        {" C /Z/9\t/?", 0, BreakAllowed},  // not switches: nothing changes
-        {" C x y /N", 0, BreakAllowed | NoNewLine},  // a third word is skipped
+        {" C /NX", 0, SwitchN | SwitchX},
+        {" C /nx", 0, SwitchN | SwitchX},
+        {" C /T", SwitchTL | SwitchTR, 0},
+        {" C /T-", SwitchTL, 0},
+        {" C /T+", SwitchTR, 0},
+        {" C /TR", SwitchTR, 0},
+        {" C /tl", SwitchTL, 0},
+        {" C /TB", SwitchTL | SwitchTR, 0},
+        {" C /TX", SwitchTL | SwitchTR, SwitchX},  // X read again
+        {" C /C", 0, SwitchC},
+        {" C /E", 0, SwitchX | SwitchE},
+        {" C /Y", 0, SwitchX | SwitchE | SwitchY},
+        {" C /H/R/U/L/I", SwitchH | SwitchR | SwitchU | SwitchL | SwitchI, 0},
+        {" C /M/K", 0, SwitchM | SwitchK},
+        {" C /Z/9\t/?", 0, 0},  // not switches: nothing changes
+        {" C x y /N", 0, SwitchN},  // a third word is skipped
     };
     for (const auto& c : cases) {
         Parse p(c.tail);
@@ -128,7 +128,7 @@ TEST(Parser, FlagLetters) {
     Parse e(" C /E");
     EXPECT_EQ(line.sw.keyBase, 0x10);
     Parse o(" C /O");
-    EXPECT_EQ(line.sw.output, EchoOnScreen);
+    EXPECT_EQ(line.sw.output, SwitchO);
 }
 
 TEST(Parser, VariableName) {
@@ -150,12 +150,12 @@ TEST(Parser, VariableName) {
     for (const auto& c : cases) {
         Parse p(c.tail);
         EXPECT_EQ(p.name(), c.name) << c.tail;
-        EXPECT_EQ(Local(KeepNameCase), c.keepCase) << c.tail;
+        EXPECT_EQ(Given(SwitchVAmpersand), c.keepCase) << c.tail;
     }
     Parse p(" Z /Vab/N");
-    EXPECT_TRUE(Local(NoNewLine)) << "switches go on after the name";
+    EXPECT_TRUE(Given(SwitchN)) << "switches go on after the name";
     Parse q(" Z /Vx /U");
-    EXPECT_TRUE(Global(UpperCase));
+    EXPECT_TRUE(Given(SwitchU));
 }
 
 TEST(Parser, ParseNumber) {

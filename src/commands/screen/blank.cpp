@@ -10,6 +10,9 @@
 
 u8 extraRows;
 
+// BX: the number of rows instead of the old attribute.
+static const LocalSwitch rowCount = SwitchX;
+
 u16 BlankScreen() {
     // /W asks for rows: the 8x14 set up to 25 (read as signed), 8x8 beyond.
     s16 rows = (s16)line.sw.wait;
@@ -36,7 +39,7 @@ u16 BlankScreen() {
     VideoSetCursor(0, 0);
     VideoClearWindow(line.sw.attribute, 0, ScreenCorner());
 
-    u16 value = Local(ExtendedKeys) ? (u16)(25 + extraRows) : old;
+    u16 value = Given(rowCount) ? (u16)(25 + extraRows) : old;
     if (!line.eModifier) return SetResultNumber(value);
     AppendHex(value);
     return value;

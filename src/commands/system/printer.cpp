@@ -11,6 +11,9 @@
 static const u8 errorBits = 0x29;  // time-out, I/O error, out of paper
 static const u8 readyBits = 0x90;  // selected, not busy
 
+// PE /X: the Print Screen key never works.
+static const LocalSwitch noPrintScreen = SwitchX;
+
 u16 PrinterReady() {
     ShowPrompt();
     NewLine();
@@ -20,6 +23,6 @@ u16 PrinterReady() {
     if (mask != 0) return SetResultNumber(mask & (0xFF00 | status));
     u8 ready = !(status & errorBits) && (status & readyBits);
     // The print-screen status: 01h makes the BIOS ignore the key.
-    if (line.eModifier) PokeByte(BiosData::Segment, BiosData::PrintScreenStatus, (u8)(Local(ExtendedKeys) || !ready));
+    if (line.eModifier) PokeByte(BiosData::Segment, BiosData::PrintScreenStatus, (u8)(Given(noPrintScreen) || !ready));
     return SetResultNumber(ready);
 }

@@ -14,7 +14,7 @@ static void CopyVariable() {
     const u8* key = prefix + line.quotedPos + 1;
     prefix[line.quotedPos + line.quotedLen] = '=';
     u16 at = LocateVariable(key, line.quotedLen, false);
-    line.sw.local &= (u8)~MasterEnv;  // the result goes to the parent
+    Clear(SwitchM);  // the result goes to the parent
     if (at == 0xFFFF) return;
     u16 value = (u16)(at + line.quotedLen);
     CopyFarToResult(env.segment, value, (u8)(FarFind(env.segment, value, 255, 0) - value));
@@ -41,6 +41,10 @@ static void ReadInputLine() {
     DosWrite(1, result.text, (u8)(n + 1));
 }
 
+// /X: the last characters, as many as the second argument says, instead
+// of those after them.
+static const LocalSwitch lastOnes = SwitchX;
+
 u16 PutString() {
     if (line.eModifier) {
         ShowPrompt();
@@ -58,7 +62,7 @@ u16 PutString() {
         return 0;
     }
     u8 rest = (u8)(len - skip);
-    if (Local(ExtendedKeys)) {
+    if (Given(lastOnes)) {
         resultStart += rest;
         len = (u8)skip;
     } else {
