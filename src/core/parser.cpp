@@ -16,7 +16,7 @@ static const u8 CR = '\r';
 static u16 tailEnd;
 static u16 at;  // where the parse stands
 
-__attribute__((noinline)) static u8 TailByte(u16 pos) { return pos < tailEnd ? prefix[pos] : CR; }
+__attribute__((noinline)) static u8 TailByte(u16 pos) { return pos < tailEnd ? PREFIX[pos] : CR; }
 static u8 Here() { return TailByte(at); }
 
 static bool IsBlankOrTab(u8 c) { return c == ' ' || c == '\t'; }
@@ -79,12 +79,12 @@ static bool ParseVariableName() {
     // A zero byte ends the name too: inside a name it would end the
     // environment string, and the block with it.
     while ((c = Here()) != '=' && c != CR && c != ' ' && c != '/' && c != 0) {
-        if (!Given(SwitchVAmpersand)) prefix[at] = FoldKey(c);  // keep the case
+        if (!Given(SwitchVAmpersand)) PREFIX[at] = FoldKey(c);  // keep the case
         at++;
     }
     if (at == start) return c != CR;
-    prefix[at] = '=';  // at <= tailEnd <= FFh: inside the prefix
-    line.name = prefix + start;
+    PREFIX[at] = '=';  // at <= tailEnd <= FFh: inside the prefix
+    line.name = PREFIX + start;
     line.nameLen = (u16)(at - start + 1);
     at++;
     return c != CR;
@@ -176,7 +176,7 @@ static void ParseSingleQuoted() {
 }
 
 void ParseCommandTail(u16 start) {
-    u8 length = prefix[Prefix::TailLength];
+    u8 length = PREFIX[Prefix::TailLength];
     tailEnd = (u16)(Prefix::Tail + (length < 0x7F ? length : 0x7E));
     at = start;
     u8 c;

@@ -61,9 +61,9 @@ void RukMain() {
     // DOS fills the first file control block from the first word of the
     // tail; MS-DOS's COMMAND.COM fills it even from a switch ("/S2" gives
     // S).  A tail whose first word is a switch has no command word.
-    u8 first = prefix[Prefix::Fcb1Name];
-    u8 second = prefix[Prefix::Fcb1Name + 1];
-    u8* tail = prefix + Prefix::Tail;
+    u8 first = PREFIX[Prefix::Fcb1Name];
+    u8 second = PREFIX[Prefix::Fcb1Name + 1];
+    u8* tail = PREFIX + Prefix::Tail;
     while (*tail == ' ' || *tail == '\t') tail++;
     if (*tail == '/') first = ' ';
     line.letters[0] = first;

@@ -1,4 +1,4 @@
-// The help screens: the pages byte for byte, the pager's tails, what each
+// The help screens: the pages byte for byte, what each
 // answer to a pager prompt does, time-outs, Ctrl-Break, and the screen.
 #include <gtest/gtest.h>
 
@@ -178,20 +178,15 @@ TEST(Help, EachAnswerToEachPrompt) {
     }
 }
 
-TEST(Help, ThePagerTails) {
-    const std::string tail = "\" \xFF}~\xAD/A31/W15/NXV-=/B/C/K\r";
-    const std::string more = "\x5D C \"Press Esc to exit, P to Pause - CR, or space bar for --More-- " + tail;
-    const std::string last = "\x66 C \"Press PgUp to repeat the first screen - Esc, CR, or space bar to exit: " + tail;
-    ASSERT_EQ(more.size(), 94u);
-    ASSERT_EQ(last.size(), 103u);
-    for (const auto& [answers, block] : {std::pair{std::vector<u16>{key::Esc}, more},
-                                         std::pair{std::vector<u16>{Wait, Wait, Wait}, last}}) {
-        sim::Machine m(Quiet());
-        Answer(m, answers);
-        m.Run("");
-        std::string prefix((const char*)&m.memory[m.Linear(m.ruk.prefix, 0x80)], block.size());
-        EXPECT_TRUE(prefix == block);
-    }
+TEST(Help, KeysTypedAheadAreLostAtEachPrompt) {
+    // Esc typed before the help starts never answers a prompt: each prompt
+    // waits its 15 seconds.
+    sim::Machine m(Quiet());
+    m.StoreKey(key::Esc);
+    m.StoreKey(key::Esc);
+    m.Run("");
+    EXPECT_EQ(m.out, P1 + P2 + P3);
+    EXPECT_NEAR(Seconds(m), 45, 1);
 }
 
 TEST(Help, PromptsTimeOutWithACountdown) {

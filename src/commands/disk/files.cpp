@@ -10,7 +10,7 @@ Measured measured;
 
 u16 OpenAndMeasure(u16 pos, u16 len) {
     if (pos == 0) FailInvalidCommand();
-    char* name = (char*)prefix + pos;
+    char* name = (char*)PREFIX + pos;
     // C:\DOS\ is opened as C:\DOS; A:\ and a lone \ stay.
     if (len > 1 && name[len - 1] == '\\' && name[len - 2] != ':' && name[len - 2] != ' ') len--;
     name[len] = 0;
@@ -42,7 +42,7 @@ u16 OpenAndMeasure(u16 pos, u16 len) {
 static u16 FullPath() {
     NOT_ZEROED static u8 name[130];
     u8 len = (u8)line.secondLen;
-    __builtin_memcpy(name, prefix + line.secondPos, len);
+    __builtin_memcpy(name, PREFIX + line.secondPos, len);
     u8 last = len ? name[len - 1] : '\\';
     bool directory = last == '\\' || last == ':' || last == '.';
     if (last != '.' && directory) name[len++] = '.';

@@ -11,8 +11,8 @@
 // The "&name" form: the value of the variable name, from the block that the
 // result would go to.  The closing double quote becomes the name's "=".
 static void CopyVariable() {
-    const u8* key = prefix + line.quotedPos + 1;
-    prefix[line.quotedPos + line.quotedLen] = '=';
+    const u8* key = PREFIX + line.quotedPos + 1;
+    PREFIX[line.quotedPos + line.quotedLen] = '=';
     u16 at = LocateVariable(key, line.quotedLen, false);
     Clear(SwitchM);  // the result goes to the parent
     if (at == 0xFFFF) return;
@@ -50,7 +50,7 @@ u16 PutString() {
         ShowPrompt();
         ReadInputLine();
         NewLine();
-    } else if (line.quotedLen != 0 && prefix[line.quotedPos] == '&') {
+    } else if (line.quotedLen != 0 && PREFIX[line.quotedPos] == '&') {
         CopyVariable();
     } else {
         CopyToResult(0, (u8)line.quotedLen);  // nothing without a quoted argument

@@ -102,13 +102,6 @@ extern "C" void* memmove(void* to, const void* from, unsigned n) {
     return to;
 }
 
-extern "C" void* memchr(const void* in, int c, unsigned n) {
-    u32 di = (u32)in, cx = n;
-    asm volatile("jcxz 1f\n\trepne scasb\n\tje 2f\n1:\txorl %%edi, %%edi\n\tincl %%edi\n2:\tdecl %%edi"
-                 : "+D"(di), "+c"(cx) : "a"(c) : "memory", "cc");
-    return (void*)di;
-}
-
 extern "C" void* memset(void* to, int c, unsigned n) {
     u32 di = (u32)to, cx = n;
     asm volatile("rep stosb" : "+D"(di), "+c"(cx) : "a"(c) : "memory");
