@@ -98,6 +98,8 @@ void DosBufferedInput(u8* buffer);        // 0Ah: limit, count, characters
 void DosCheckInput();                     // 0Bh: DOS acts on a pending break
 void DosFlushKeyboard();                  // 0C00h
 u16 DosDeviceInfo(u16 handle);  // 4400h: the device information word, 0 on failure
+// Its bits for a character device, and for the console's input device.
+static const u16 DeviceIsCharacter = 0x80, DeviceIsConsoleInput = 0x01;
 bool DosInputReady();           // 4406h on standard input: a character is ready
 
 // --- interrupt vectors and Ctrl-Break: DOS interrupt 21h functions 25h,

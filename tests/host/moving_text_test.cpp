@@ -67,7 +67,8 @@ TEST(MovingText, SixOrSevenStepsASecond) {
 TEST(MovingText, OnlyTheFirstFourKilobytesTakePart) {
     std::string text = Text(5000);
     sim::Machine m = WithFile("LONG.TXT", text);
-    m.PressAfter(4020 * 0.15 + 0.05, sim::key::Enter);
+    // At six steps a second or more, the key comes after frame 4018.
+    m.PressAfter(4020 / 6 + 1, sim::key::Enter);
     EXPECT_EQ(m.Run("TE \"LONG.TXT\""), 125);
     std::vector<std::string> frames = Frames(m);
     ASSERT_GT(frames.size(), 4018u);

@@ -27,7 +27,8 @@ static void CopyVariable() {
 // Ctrl-Z (the end of a DOS text file) or at the end of the file, and is
 // echoed with its CR, as DOS echoes it.
 static void ReadInputLine() {
-    if ((DosDeviceInfo(0) & 0x81) == 0x81) {  // a device, and the console's input
+    const u16 keyboard = DeviceIsCharacter | DeviceIsConsoleInput;
+    if ((DosDeviceInfo(0) & keyboard) == keyboard) {
         result.limit = 255;
         DosBufferedInput(&result.limit);
         return;
