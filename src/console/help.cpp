@@ -1,6 +1,5 @@
 // The help screens: three pages that are also the command reference, and
-// between them a pager that is the C command itself, run on built-in
-// command tails copied over the program's own.
+// between them a pager that is the key reader of the C command.
 #include "commands/screen/screen.h"
 #include "console/help_text.h"
 #include "console/keys.h"
@@ -8,6 +7,7 @@
 #include "core/commands.h"
 #include "core/startup.h"
 #include "platform/platform.h"
+#include "platform/prefix.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ constexpr u16 After(u16 start) {
 
 constexpr u16 page2 = After(0);
 constexpr u16 page3 = After(page2);
-constexpr u16 moreTail = After(page3);
-constexpr u16 lastTail = After(moreTail);
+constexpr u16 morePrompt = After(page3);
+constexpr u16 lastPrompt = After(morePrompt);
 
 NOT_ZEROED char text[plainLength];
 
@@ -68,29 +68,36 @@ void Unpack() {
 }
 #endif
 
-// The rest of both pager tails: the allowed keys, the space bar (FFh),
-// Enter (}), Esc (~) and PgUp (ADh, under /X), and the switches.
-const char keysAndSwitches[] = "\" \xFF}~\xAD/A31/W15/NXV-=/B/C/K\r";
-
 const u8 Enter = '}', Esc = '~', PgUp = 0xAD;
 
-// Copies a pager tail over the program prefix: its text from 81h on, up
-// to and with its CR, and the length byte at 80h, which counts them.
-void CopyTail(u16 start) {
-    u8 at = 0x81;
-    for (const char* from = text + start; *from != '$'; from++) PREFIX[at++] = (u8)*from;
-    for (u8 i = 0; i < sizeof keysAndSwitches - 1; i++) PREFIX[at++] = (u8)keysAndSwitches[i];
-    PREFIX[0x80] = (u8)(at - 0x81);
-}
+// The keys the pager takes: the space bar (as FFh), Enter, Esc and PgUp.
+const u8 pagerKeys[] = {0xFF, Enter, Esc, PgUp};
 
-// One prompt of the pager for the tail now in the prefix: the code of the
-// accepted key, or 0 at time-out.  The prompt row and everything below it
-// are blanked afterwards in the attribute of the help.  The cursor is put
-// at column 0 by the BIOS as well as by the CR, which goes into the file
-// when standard output is redirected.
-u8 HelpPagerStep() {
+// One prompt of the pager: the key reader of C, given the prompt and the
+// keys where a command's arguments stand, in the tail of the program
+// prefix, and its switches: the keys typed ahead are lost (/B), the
+// prompt is written through the BIOS in bright white on blue (/A31), the
+// wait ends after 15 seconds (/W15) with a countdown (/K), Ctrl-Break is
+// kept out and Ctrl-C is a key the list refuses (/C), PgUp counts (/X) and
+// no line end follows the key (/N).  The run's own switches stay in force
+// (/E, /I, /O), and those set here stay set for the rest of the help.
+// Returns the code of the accepted key, or 0 at time-out.  The prompt row
+// and everything below it are blanked afterwards in the attribute of the
+// help.  The cursor is put at column 0 by the BIOS as well as by the CR,
+// which goes into the file when standard output is redirected.
+u8 HelpPagerStep(u16 prompt) {
+    u16 at = Prefix::Tail;
+    line.quotedPos = at;
+    for (const char* from = text + prompt; *from != '$'; from++) PREFIX[at++] = (u8)*from;
+    line.quotedLen = (u16)(at - Prefix::Tail);
+    line.secondPos = at;
+    line.secondLen = sizeof pagerKeys;
+    for (u8 key : pagerKeys) PREFIX[at++] = key;
+    DosFlushKeyboard();
     u8 attribute = line.sw.attribute;
-    ParseCommandTail(0x83);
+    line.sw.attribute = 0x1F;
+    line.sw.wait = 15;
+    Set(SwitchN | SwitchX | SwitchC | SwitchK);
     u8 code = (u8)ReadCharacter();
     line.sw.attribute = attribute;
     DosDisplayChar('\r');
@@ -113,16 +120,14 @@ void ShowHelp() {
         ClearScreen();
         DosDisplayString(banner);
         DosDisplayString(text);
-        CopyTail(moreTail);
-        u8 code = HelpPagerStep();
+        u8 code = HelpPagerStep(morePrompt);
         if (code == Esc) break;
         DosDisplayString(text + page2);
-        code = HelpPagerStep();
+        code = HelpPagerStep(morePrompt);
         if (code == Esc) break;
         if (code == PgUp) continue;
         DosDisplayString(text + page3);
-        CopyTail(lastTail);
-        code = HelpPagerStep();
+        code = HelpPagerStep(lastPrompt);
         if (code == PgUp) continue;
         if (code == Enter) ClearScreen();
         break;

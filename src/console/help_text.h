@@ -10,7 +10,7 @@
 namespace help {
 
 // The pages as function 09h writes them, each ended by its "$"; then the
-// beginnings of the pager's two command tails, kept packed with them.
+// pager's two prompts, kept packed with them.
 constexpr char plain[] =
     // page 1
     "  Syntax:  RUK command argument(s) /switches       More Instructions: RUK.DOC\r\n"
@@ -75,9 +75,9 @@ constexpr char plain[] =
     " See RUK.DOC for additional features and BATch programming instructions.\r\n"
     " See RUK28NEW.DOC for new and changed features in Version 2.8.\r\n"
     "$"
-    // the pager's tails: after page 1 and page 2, and after page 3
-    " C \"Press Esc to exit, P to Pause - CR, or space bar for --More-- $"
-    " C \"Press PgUp to repeat the first screen - Esc, CR, or space bar to exit: $"
+    // the pager's prompts: after page 1 and page 2, and after page 3
+    "Press Esc to exit, P to Pause - CR, or space bar for --More-- $"
+    "Press PgUp to repeat the first screen - Esc, CR, or space bar to exit: $"
 ;
 
 constexpr u16 plainLength = sizeof plain - 1;

@@ -8,11 +8,15 @@
 #include "core/output.h"
 #include "platform/platform.h"
 
+// /C keeps Ctrl-Break from DOS while a key is read, and makes Ctrl-C an
+// ordinary key; /K shows the countdown.
+static const LocalSwitch breakKeptOut = SwitchC, countdown = SwitchK;
+
 u16 PollKey(bool read) {
     ReleaseTimeSlice();
     u8 base = line.sw.keyBase;
     u16 key;
-    if (Local(BreakAllowed)) {
+    if (!Given(breakKeptOut)) {
         for (;;) {
             bool waiting = KeyboardPeek(base, &key);
             if (waiting && (Low(key) == 3 || key == 0)) {
@@ -31,13 +35,13 @@ u16 PollKey(bool read) {
 static u32 savedBreakVector;
 
 void HookBreak() {
-    if (Local(BreakAllowed)) return;
+    if (!Given(breakKeptOut)) return;
     savedBreakVector = DosGetVector(0x1B);
     DosSetVector(0x1B, BreakHandler());
 }
 
 void UnhookBreak() {
-    if (Local(BreakAllowed)) return;
+    if (!Given(breakKeptOut)) return;
     DosSetVector(0x1B, savedBreakVector);
 }
 
@@ -85,9 +89,9 @@ u16 TimedReadKey() {
             deadline -= 3600;
         }
         if (now >= deadline) break;
-        if (Local(Countdown) && deadline - now <= 10) ShowCountdown((u8)('0' + deadline - now - 1));
+        if (Given(countdown) && deadline - now <= 10) ShowCountdown((u8)('0' + deadline - now - 1));
     }
-    if (Local(Countdown)) ShowCountdown('*');
+    if (Given(countdown)) ShowCountdown('*');
     UnhookBreak();
     return key;
 }

@@ -29,18 +29,18 @@ void ShowPrompt() {
 }
 
 void NewLine() {
-    if (Local(NoNewLine)) return;
+    if (Given(SwitchN)) return;
     DosDisplayString("\n\r$");
 }
 
 void ScreenNewLine() {
-    if (Local(NoNewLine)) return;
+    if (Given(SwitchN)) return;
     VideoTeletype('\n');
     VideoTeletype('\r');
 }
 
 void ScreenEcho(u8 c) {
-    if (!(line.sw.output & EchoOnScreen)) return;
+    if (!Given(SwitchO)) return;
     if (c != '\b') VideoWriteChar(c, 1);
     u16 cursor = VideoGetCursor();
     VideoSetCursor(High(cursor), (u8)(Low(cursor) + (c == '\b' ? -1 : 1)));

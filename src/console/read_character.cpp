@@ -8,6 +8,7 @@
 #include "core/output.h"
 #include "core/result.h"
 #include "platform/platform.h"
+#include "platform/prefix.h"
 
 static u8 Surrogate(u8 c) {
     switch (c) {
@@ -25,13 +26,17 @@ static bool Allowed(u8 code) {
     return false;
 }
 
+// /X lets extended keys count; /I makes a refused key start the wait again.
+static const LocalSwitch extendedKeys = SwitchX;
+static const GlobalSwitch restartWait = SwitchI;
+
 u8 FilterKey(u16 key) {
     u8 echo = 0;
     u8 code;
     if (Low(key) == 0) {
         // An extended key counts as its scan code plus 100, from 128 to 250.
         code = (u8)(High(key) + 100);
-        if (!Local(ExtendedKeys) || code < 128 || code > 250) code = 0;
+        if (!Given(extendedKeys) || code < 128 || code > 250) code = 0;
     } else {
         echo = Surrogate(Low(key));
         code = FoldKey(echo);
@@ -73,7 +78,7 @@ u16 ReadCharacter() {
             return 0;
         }
         u8 code;
-        while ((code = FilterKey(key)) == 0 && !Global(RestartWait)) key = ReadKey();
+        while ((code = FilterKey(key)) == 0 && !Given(restartWait)) key = ReadKey();
         if (code != 0) {
             ScreenNewLine();
             return code;
@@ -84,10 +89,13 @@ u16 ReadCharacter() {
 
 u16 AnswerYesNo() {
     WValueFromArgument();
+    // The keys go where the second argument would stand, into the first
+    // FCB, whose name start-up has read already.
     static const u8 yesNo[4] = {'Y', 'N', '~', '}'};
-    for (u8 i = 0; i < 4; i++) PREFIX[0x60 + i] = yesNo[i];
-    line.secondPos = 0x60;
+    const u16 keys = Prefix::Fcb1 + 4;
+    for (u8 i = 0; i < 4; i++) PREFIX[keys + i] = yesNo[i];
+    line.secondPos = keys;
     line.secondLen = 4;
-    line.sw.local &= (u8)~ExtendedKeys;
+    Clear(extendedKeys);
     return ReadCharacter();
 }

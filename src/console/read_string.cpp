@@ -32,6 +32,12 @@ u8 MatchPattern(u8 c, u8 p) {
     }
 }
 
+// What the local switches mean to S: /X makes Enter on an empty line and
+// Esc end with a code, /E F1 to F10 too, and /Y Tab and Shift-Tab too,
+// leaving the text the result; /C keeps Esc out.
+static const LocalSwitch codedEndings = SwitchX, functionKeys = SwitchE, keepText = SwitchY,
+                         escapeKeptOut = SwitchC;
+
 u16 ReadString() {
     ShowPrompt();
     const u8* pattern = line.secondLen != 0 ? PREFIX + line.secondPos : nullptr;
@@ -56,7 +62,7 @@ u16 ReadString() {
         if (c == '\b') {
             if (count != 0) {
                 count--;
-                if (line.sw.output & EchoOnScreen) {
+                if (Given(SwitchO)) {
                     ScreenEcho('\b');
                 } else {
                     DosDisplayString("\b \b$");
@@ -75,27 +81,27 @@ u16 ReadString() {
         if (c == '\r') {
             result.length = count;
             exitCode = TrimResult();
-            if (exitCode != 0 || !Local(ExtendedKeys)) break;
+            if (exitCode != 0 || !Given(codedEndings)) break;
             code = '}';
         } else if (c == 0x1B) {
-            if (!Local(ExtendedKeys)) {
-                if (Local(BreakAllowed)) break;  // an empty result, exit code 0
-                goto refuse;                     // /C keeps Esc out
+            if (!Given(codedEndings)) {
+                if (!Given(escapeKeptOut)) break;  // an empty result, exit code 0
+                goto refuse;
             }
             code = '~';
         } else {
-            if (!Local(SpecialKeys)) goto refuse;
+            if (!Given(functionKeys)) goto refuse;
             u8 scan = High(key);
             code = (u8)(scan + 100);  // F1 to F10: 159 to 168
-            if (Local(KeepText) && c == '\t') code = 9;
-            else if (Local(KeepText) && scan == 0x0F) code = 15;
+            if (Given(keepText) && c == '\t') code = 9;
+            else if (Given(keepText) && scan == 0x0F) code = 15;
             else if (scan < 0x3B || scan > 0x44) goto refuse;
             result.length = count;
             TrimResult();
         }
         // A coded ending: the code is the exit code; without /Y it is also
         // the one-character result.
-        if (!Local(KeepText)) {
+        if (!Given(keepText)) {
             ResetResultStart();
             result.text[0] = code;
             result.length = 1;

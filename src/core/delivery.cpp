@@ -8,7 +8,7 @@
 
 bool AppendToFile() {
     if (result.length == 0) return true;
-    if (Global(UpperCase | LowerCase)) ApplyCase();
+    if (Given(SwitchU | SwitchL)) ApplyCase();
     // The name stands in the tail between "@" and "="; a zero ends it there.
     u8* name = (u8*)line.name;
     name[line.nameLen - 1] = 0;
@@ -26,7 +26,7 @@ void DeliverResult(u16 handlerValue) {
     u8 exitCode = Low(handlerValue);
     const u8* name = line.name;
     if (name[0] == '-' && name[1] == '=') EndRun(exitCode);
-    if (Global(ReturnCode)) {
+    if (Given(SwitchR)) {
         ResetResultStart();
         SetResultNumber(exitCode);
     }

@@ -4,44 +4,47 @@
 #include "core/environment.h"
 
 #include "core/command_line.h"
+#include "core/commands.h"
 #include "core/output.h"
 #include "core/result.h"
+#include "platform/memory_block.h"
 #include "platform/platform.h"
+#include "platform/prefix.h"
 
 u8 traceFlag;
 
-// A program prefix begins with INT 20h (CD 20) and names an environment
-// segment that has a memory control block ('M', or 'Z' for the last one).
+// A program prefix begins with INT 20h and names an environment segment
+// that has a memory control block.
 static bool IsPrefix(u16 segment) {
-    if (segment == 0 || PeekWord(segment, 0) != 0x20CD) return false;
-    u16 env = PeekWord(segment, 0x2C);
+    if (segment == 0 || PeekWord(segment, Prefix::Exit) != Prefix::ExitInstruction) return false;
+    u16 env = PeekWord(segment, Prefix::Environment);
     if (env == 0) return false;
-    u8 mark = PeekByte((u16)(env - 1), 0);
-    return mark == 'M' || mark == 'Z';
+    u8 mark = PeekByte((u16)(env - 1), MemoryBlock::Mark);
+    return mark == MemoryBlock::Middle || mark == MemoryBlock::Last;
 }
 
 // The command processor running the batch file is the program that started
-// RUK: its prefix is named by word 16h of RUK's own prefix.  Under
+// RUK: its prefix is named as the parent in RUK's own prefix.  Under
 // COMMAND.COM, FreeCOM, 4DOS and DOSBox that is the shell itself.  SvarCOM
 // 2023 leaves the kernel's root prefix there, whose environment has no
-// memory control block; word 10h (the Ctrl-Break exit's segment) names its
-// resident part, whose first 256 bytes are a program prefix.
+// memory control block; the Ctrl-Break exit's segment names its resident
+// part, whose first 256 bytes are a program prefix.
 static u16 ParentPrefix() {
     u16 own = OwnSegment();
-    u16 parent = PeekWord(own, 0x16);
+    u16 parent = PeekWord(own, Prefix::Parent);
     if (IsPrefix(parent)) return parent;
-    parent = PeekWord(own, 0x10);
+    parent = PeekWord(own, Prefix::BreakSegment);
     return IsPrefix(parent) ? parent : 0;
 }
 
-// SvarCOM's resident part: a prefix followed at 100h by four signature
-// words.  It reloads the shell's transient part from the file that the
-// word at 1CEh points to, inside the environment.
+// SvarCOM's resident part: a prefix followed by four signature words.  It
+// reloads the shell's transient part from the file that the word at 1CEh
+// points to, inside the environment.
 static const u16 svarcomSignature[] = {0x1983, 0x1985, 0x2017, 0x2019};
 static const u16 svarcomComspec = 0x1CE;
 
 static bool IsSvarcom(u16 segment) {
-    return FarEqual(segment, 0x100, svarcomSignature, sizeof svarcomSignature) && IsPrefix(segment);
+    return FarEqual(segment, Prefix::Size, svarcomSignature, sizeof svarcomSignature) && IsPrefix(segment);
 }
 
 // The primary command processor: the shell with the lowest program prefix
@@ -54,7 +57,7 @@ static u16 LowestShell() {
     u16 lowest = 0xFFFF;
     u16 segment = OwnSegment();
     for (u8 steps = 0; steps < 32; steps++) {
-        u16 parent = PeekWord(segment, 0x16);
+        u16 parent = PeekWord(segment, Prefix::Parent);
         if (!IsPrefix(parent)) break;
         if (parent == segment) {
             lowest = segment;
@@ -64,13 +67,14 @@ static u16 LowestShell() {
     }
     u16 mcb = DosFirstMemoryBlock();
     for (;;) {
-        u8 mark = PeekByte(mcb, 0);
-        if (mark != 'M' && mark != 'Z') break;
+        u8 mark = PeekByte(mcb, MemoryBlock::Mark);
+        if (mark != MemoryBlock::Middle && mark != MemoryBlock::Last) break;
         u16 block = (u16)(mcb + 1);
-        if (PeekWord(mcb, 1) == block && block < lowest && PeekWord(block, 0x16) == block && IsPrefix(block))
+        if (PeekWord(mcb, MemoryBlock::Owner) == block && block < lowest &&
+            PeekWord(block, Prefix::Parent) == block && IsPrefix(block))
             lowest = block;
-        u16 next = (u16)(block + PeekWord(mcb, 3));
-        if (mark == 'Z' || next < block) break;
+        u16 next = (u16)(block + PeekWord(mcb, MemoryBlock::Size));
+        if (mark == MemoryBlock::Last || next < block) break;
         mcb = next;
     }
     return lowest == 0xFFFF ? 0 : lowest;
@@ -79,13 +83,13 @@ static u16 LowestShell() {
 // The interrupt 2Eh vector names the primary COMMAND.COM or 4DOS.  Under
 // SvarCOM it names the resident part of the shell that runs now; a
 // secondary one was started from its parent's resident part, whose segment
-// its prefix keeps as the terminate address (word 0Ch).  In FreeCOM and
-// DOSBox the vector leads to no prefix.
+// its prefix keeps as the terminate address's.  In FreeCOM and DOSBox the
+// vector leads to no prefix.
 static u16 PrimaryPrefix() {
     u16 segment = (u16)(DosGetVector(0x2E) >> 16);
     if (!IsPrefix(segment)) return LowestShell();
     for (u8 steps = 0; steps < 8 && IsSvarcom(segment); steps++) {
-        u16 outer = PeekWord(segment, 0x0C);
+        u16 outer = PeekWord(segment, Prefix::TerminateSegment);
         if (outer == segment || !IsSvarcom(outer)) break;
         segment = outer;
     }
@@ -138,15 +142,15 @@ static u16 WalkBlock(const u8* name, u16 nameLen) {
         pos = (u16)(end + 1);
     }
     env.used = pos;
-    env.walked = !Local(MasterEnv);
+    env.walked = !Given(SwitchM);
     return found;
 }
 
 u16 LocateVariable(const u8* name, u16 nameLen, bool seekTrace) {
-    u16 owner = env.owner = Local(MasterEnv) ? PrimaryPrefix() : ParentPrefix();
+    u16 owner = env.owner = Given(SwitchM) ? PrimaryPrefix() : ParentPrefix();
     if (owner == 0) OutOfEnvironment();
-    u16 segment = env.segment = PeekWord(owner, 0x2C);
-    env.capacity = (u16)(PeekWord((u16)(segment - 1), 3) << 4);
+    u16 segment = env.segment = PeekWord(owner, Prefix::Environment);
+    env.capacity = (u16)(PeekWord((u16)(segment - 1), MemoryBlock::Size) << 4);
     u16 found = WalkBlock(name, nameLen);
     if (seekTrace) traceFlag |= env.trace;
     return found;
@@ -186,7 +190,8 @@ static void RemoveString(u16 at) {
 static u16 Replace(StoreMode mode, u16 at) {
     if (at != 0xFFFF) RemoveString(at);
     if (mode == CommandStore && line.letters[0] == 'E') {
-        u16 value = Local(ExtendedKeys) ? env.capacity : (u16)(env.capacity - env.used - 1);
+        const LocalSwitch fullSize = SwitchX;
+        u16 value = Given(fullSize) ? env.capacity : (u16)(env.capacity - env.used - 1);
         SetResultNumber(value);
         return SaturateExitCode(value);
     }
@@ -198,7 +203,7 @@ static u16 Replace(StoreMode mode, u16 at) {
     // An empty result only removes the variable, which needs no room.
     if (result.length == 0) return 0;
     if ((s32)env.used + line.nameLen + result.length >= (s32)env.capacity - 2) return 1;
-    if (Global(UpperCase | LowerCase)) ApplyCase();
+    if (Given(SwitchU | SwitchL)) ApplyCase();
     u16 segment = env.segment;
     u16 pos = env.used;
     FarWrite(segment, pos, line.name, line.nameLen);
@@ -213,7 +218,7 @@ static u16 Replace(StoreMode mode, u16 at) {
 
 u16 StoreVariable(StoreMode mode) {
     u16 at;
-    if (mode == CommandStore && env.walked && !Local(MasterEnv) && line.name == nameBuffer) {
+    if (mode == CommandStore && env.walked && !Given(SwitchM) && line.name == nameBuffer) {
         // The default variable in the parent's block, which the run counter's
         // walk has seen and nothing has changed since.
         at = env.result;

@@ -35,6 +35,5 @@ u16 LocateVariable(const u8* name, u16 nameLen, bool seekTrace);
 void ForgetWalk();
 
 u16 StoreVariable(StoreMode mode);
-u16 EnvironmentSpace();  // the E command
 
 #endif

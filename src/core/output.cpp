@@ -7,8 +7,6 @@
 
 OUT_OF_LINE void WriteStdErr(const void* bytes, u8 count) { DosWrite(2, bytes, count); }
 
-void WriteStdOut(const void* bytes, u8 count) { DosWrite(1, bytes, count); }
-
 // Each message is followed by BEL, CR and LF, and ended by "$" for DOS
 // function 09h, which DOS 1 knows where it knows no handles.
 const char messages[] =
@@ -34,15 +32,12 @@ void WaitTicks(u8 n) {
     }
 }
 
-// One tone of the PC speaker: timer channel 2 as a square wave generator.
+// One tone of the PC speaker for five ticks of the clock: the larger the
+// nibble, the lower the tone.
 static void Tone(u8 nibble) {
-    u16 divisor = (u16)(0x2A4 * nibble);
-    PortOut(0x61, PortIn(0x61) | 3);
-    PortOut(0x43, 0xB6);
-    PortOut(0x42, Low(divisor));
-    PortOut(0x42, High(divisor));
+    SpeakerOn((u16)(0x2A4 * nibble));
     WaitTicks(5);
-    PortOut(0x61, PortIn(0x61) & ~3);
+    SpeakerOff();
 }
 
 void SoundSignal() {
@@ -58,7 +53,7 @@ void SoundSignal() {
 
 void EndRun(u8 exitCode) {
     if (traceFlag) {
-        line.sw.global &= (u8)~HexOutput;
+        Clear(SwitchH);  // the exit code in decimal
         ResetResultStart();
         SetResultNumber(exitCode);
         TraceLine("\rErrorLevel: ", 13);

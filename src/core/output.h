@@ -8,7 +8,6 @@
 enum Message : u8 { InvalidCommand, OutOfEnvironmentSpace, UnableToOpenOutputFile };
 
 void WriteStdErr(const void* bytes, u8 count);
-void WriteStdOut(const void* bytes, u8 count);
 void WriteMessage(Message message);
 extern const char messages[];  // the first is "Invalid command", ended by "$"
 void TraceLine(const char* lead, u8 leadLen);

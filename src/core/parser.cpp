@@ -2,6 +2,7 @@
 #include "core/command_line.h"
 #include "core/result.h"
 #include "platform/platform.h"
+#include "platform/prefix.h"
 
 u8 nameBuffer[4] = {'r', '$', '$', '='};
 CommandLine line;
@@ -15,7 +16,7 @@ static const u8 CR = '\r';
 static u16 tailEnd;
 static u16 at;  // where the parse stands
 
-__attribute__((noinline)) static u8 TailByte(u16 pos) { return pos < tailEnd ? prefix[pos] : CR; }
+__attribute__((noinline)) static u8 TailByte(u16 pos) { return pos < tailEnd ? PREFIX[pos] : CR; }
 static u8 Here() { return TailByte(at); }
 
 static bool IsBlankOrTab(u8 c) { return c == ' ' || c == '\t'; }
@@ -70,7 +71,7 @@ void WValueFromArgument() {
 // when the parse ends with it.
 static bool ParseVariableName() {
     if (Here() == '&') {
-        line.sw.local |= KeepNameCase;
+        Set(SwitchVAmpersand);
         at++;
     }
     u16 start = at;
@@ -78,27 +79,34 @@ static bool ParseVariableName() {
     // A zero byte ends the name too: inside a name it would end the
     // environment string, and the block with it.
     while ((c = Here()) != '=' && c != CR && c != ' ' && c != '/' && c != 0) {
-        if (!Local(KeepNameCase)) prefix[at] = FoldKey(c);
+        if (!Given(SwitchVAmpersand)) PREFIX[at] = FoldKey(c);  // keep the case
         at++;
     }
     if (at == start) return c != CR;
-    prefix[at] = '=';  // at <= tailEnd <= FFh: inside the prefix
-    line.name = prefix + start;
+    PREFIX[at] = '=';  // at <= tailEnd <= FFh: inside the prefix
+    line.name = PREFIX + start;
     line.nameLen = (u16)(at - start + 1);
     at++;
     return c != CR;
 }
 
-// Switches that only set flags: the letter, the byte of the SwitchState
-// (0 global, 1 local, 2 output flags) and the bits.
-static const u8 flagSwitches[][3] = {
-    {'H', 0, HexOutput},  {'I', 0, RestartWait}, {'L', 0, LowerCase},    {'R', 0, ReturnCode},
-    {'U', 0, UpperCase},  {'K', 1, Countdown},   {'M', 1, MasterEnv},    {'N', 1, NoNewLine},
-    {'X', 1, ExtendedKeys}, {'E', 1, ExtendedKeys | SpecialKeys},
-    {'Y', 1, ExtendedKeys | SpecialKeys | KeepText}, {'O', 2, EchoOnScreen},
+// A switch letter that only sets flags, and the flags it sets: their byte
+// in the SwitchState and their bits there.
+struct FlagSwitch {
+    u8 letter;
+    FlagByte byte;
+    u8 bits;
+    constexpr FlagSwitch(u8 l, GlobalSwitch s) : letter(l), byte(GlobalFlags), bits(s) {}
+    constexpr FlagSwitch(u8 l, LocalSwitch s) : letter(l), byte(LocalFlags), bits(s) {}
+    constexpr FlagSwitch(u8 l, OutputSwitch s) : letter(l), byte(OutputFlags), bits(s) {}
 };
-static_assert(__builtin_offsetof(SwitchState, local) == 1 && __builtin_offsetof(SwitchState, output) == 2,
-              "the flag bytes stand in a row");
+
+static const FlagSwitch flagSwitches[] = {
+    {'H', SwitchH}, {'I', SwitchI}, {'L', SwitchL}, {'R', SwitchR},
+    {'U', SwitchU}, {'K', SwitchK}, {'M', SwitchM}, {'N', SwitchN},
+    {'X', SwitchX}, {'E', SwitchX | SwitchE}, {'Y', SwitchX | SwitchE | SwitchY},
+    {'O', SwitchO}, {'C', SwitchC},
+};
 
 static void ParseSwitches() {
     SwitchState& sw = line.sw;
@@ -107,8 +115,8 @@ static void ParseSwitches() {
         if (c == CR) return;
         at++;
         u8 letter = FoldKey(c);
-        for (const u8* f : flagSwitches)
-            if (f[0] == letter) (&sw.global)[f[1]] |= f[2];
+        for (const FlagSwitch& f : flagSwitches)
+            if (f.letter == letter) sw.Flags(f.byte) |= f.bits;
         if (letter == 'E' || letter == 'Y') sw.keyBase = 0x10;
         if (letter == 'A') {
             sw.attribute = 0xFF;
@@ -116,20 +124,18 @@ static void ParseSwitches() {
             if (n != 0) sw.attribute = Low(n);
         } else if (letter == 'B') {
             DosFlushKeyboard();
-        } else if (letter == 'C') {
-            sw.local &= (u8)~BreakAllowed;
         } else if (letter == 'S') {
             sw.sound = Low(NumberHere());
-            sw.global |= SoundGiven;
+            Set(SwitchS);
         } else if (letter == 'T') {
             // /T- and /TL trim left, /T+ and /TR right, /TB and /T both; a
             // letter after /T other than these is read again as a switch.
             u8 t = FoldKey(Here());
-            u8 trim = TrimLeft | TrimRight;
-            if (t == '-' || t == 'L') trim = TrimLeft;
-            if (t == '+' || t == 'R') trim = TrimRight;
-            if (trim != (TrimLeft | TrimRight) || t == 'B') at++;
-            sw.global |= trim;
+            GlobalSwitch trim = SwitchTL | SwitchTR;
+            if (t == '-' || t == 'L') trim = SwitchTL;
+            if (t == '+' || t == 'R') trim = SwitchTR;
+            if (trim != (SwitchTL | SwitchTR) || t == 'B') at++;
+            Set(trim);
         } else if (letter == 'V') {
             if (!ParseVariableName()) return;
         } else if (letter == 'W') {
@@ -170,8 +176,8 @@ static void ParseSingleQuoted() {
 }
 
 void ParseCommandTail(u16 start) {
-    u8 length = prefix[0x80];
-    tailEnd = (u16)(0x81 + (length < 0x7F ? length : 0x7E));
+    u8 length = PREFIX[Prefix::TailLength];
+    tailEnd = (u16)(Prefix::Tail + (length < 0x7F ? length : 0x7E));
     at = start;
     u8 c;
     for (;;) {

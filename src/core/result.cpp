@@ -35,7 +35,7 @@ void AppendHex(u32 value) {
 
 u16 SetResultNumber(u32 value) {
     result.length = 0;
-    if (Global(HexOutput)) {
+    if (Given(SwitchH)) {
         AppendHex(value);
     } else if ((value >> 16) > 9) {
         result.text[0] = '*';
@@ -59,7 +59,7 @@ u8 CopyToResult(u16 offset, u8 count) {
 static bool IsBlank(u8 c) { return c == ' ' || c == 0xFF || c == '\t'; }
 
 u8 TrimResult() {
-    if (Global(TrimLeft)) {
+    if (Given(SwitchTL)) {
         u8 n = 0;
         while (n < result.length && IsBlank(resultStart[n])) n++;
         if (n == result.length) {
@@ -69,7 +69,7 @@ u8 TrimResult() {
             result.length = (u8)(result.length - n);
         }
     }
-    if (Global(TrimRight)) {
+    if (Given(SwitchTR)) {
         while (result.length != 0 && IsBlank(resultStart[result.length - 1])) result.length--;
     }
     return result.length;
@@ -78,7 +78,7 @@ u8 TrimResult() {
 void ApplyCase() {
     for (u8 i = 0; i < result.length; i++) {
         u8 c = resultStart[i];
-        if (Global(UpperCase)) {
+        if (Given(SwitchU)) {  // over /L
             c = FoldKey(c);
         } else if (c == 0xFF) {
             c = ' ';

@@ -9,6 +9,7 @@
 #include "core/result.h"
 #include "core/startup.h"
 #include "platform/platform.h"
+#include "platform/prefix.h"
 
 const char banner[] =
     "\rRUK Version 2.8 - answers for batch files: keys, text, time, disks\r\n$";
@@ -60,20 +61,23 @@ void RukMain() {
     // DOS fills the first file control block from the first word of the
     // tail; MS-DOS's COMMAND.COM fills it even from a switch ("/S2" gives
     // S).  A tail whose first word is a switch has no command word.
-    u8 first = prefix[0x5D];
-    u8 second = prefix[0x5E];
-    u8* tail = prefix + 0x81;
+    u8 first = PREFIX[Prefix::Fcb1Name];
+    u8 second = PREFIX[Prefix::Fcb1Name + 1];
+    u8* tail = PREFIX + Prefix::Tail;
     while (*tail == ' ' || *tail == '\t') tail++;
     if (*tail == '/') first = ' ';
     line.letters[0] = first;
     line.letters[1] = second;
-    if (first == 'E' && second == 'C') Echo(0x84);
-    if (first == ' ') Echo(0x81);
+    // COMMAND.COM puts a blank in front of the tail: the command word
+    // begins at its second character, and the parse starts behind it.
+    const u16 word = Prefix::Tail + 1;
+    if (first == 'E' && second == 'C') Echo(word + 2);
+    if (first == ' ') Echo(Prefix::Tail);
     if (second == ' ' || second == '"') {
-        ParseCommandTail(0x83);
+        ParseCommandTail(word + 1);
     } else {
         if (second == 'E') line.eModifier = 1;
-        ParseCommandTail(0x84);
+        ParseCommandTail(word + 2);
     }
     DeliverResult(LookUpCommand(first)());
 }

@@ -5,20 +5,30 @@
 // Conventions: segments and offsets are real-mode paragraphs and offsets;
 // near pointers point into RUK's own memory (on DOS: its one segment, which
 // also holds its program prefix).  Calls that can fail return 0 for success
-// or the DOS error code, as DOS reports it with the carry flag.
+// or the DOS error code, as DOS reports it with the carry flag.  Drives are
+// numbered from 0 = A unless a call says "1 = A" (where 0 then means the
+// current drive).  Names are NUL-terminated.
 #ifndef RUK_PLATFORM_PLATFORM_H
 #define RUK_PLATFORM_PLATFORM_H
 
 #include "platform/types.h"
 
-// --- the program -----------------------------------------------------------
+// --- the program: DOS interrupt 21h functions 30h, 3306h, 4Bh-4Dh;
+//     interrupt 20h ---------------------------------------------------------
 
 u8* OwnPrefix();   // RUK's program prefix (256 bytes), writable in place
 u16 OwnSegment();  // its paragraph
 [[noreturn]] void Terminate(u8 exitCode);  // DOS function 4Ch
 [[noreturn]] void TerminateOldDos();       // interrupt 20h, for DOS 1
+// 4B00h with the EXEC parameter block.  On DOS it first moves the stack
+// into RUK's image and shrinks RUK's block to the image plus 2 KB: a caller
+// keeps no pointer to its own locals across the call.
+u16 DosExec(const char* path, const void* block);
+u16 DosChildReturn();  // 4Dh: termination type high, return code low
+u16 DosVersion();      // 30h: major in the low byte
+u16 DosTrueVersion();  // 3306h: major in the low byte; 0 where DOS lacks it
 
-// --- far memory ------------------------------------------------------------
+// --- far memory: any segment, by segment and offset ------------------------
 
 u8 PeekByte(u16 segment, u16 offset);
 u16 PeekWord(u16 segment, u16 offset);
@@ -34,55 +44,121 @@ u16 FarFind(u16 segment, u16 offset, u16 count, u8 value);
 // Whether count bytes from segment:offset equal those at near.
 bool FarEqual(u16 segment, u16 offset, const void* near, u16 count);
 
-// --- DOS (interrupt 21h) ---------------------------------------------------
+// --- DOS memory: interrupt 21h functions 48h, 4Ah, 52h ---------------------
 
-u16 DosVersion();                        // 30h: major in the low byte
-u16 DosTrueVersion();  // 3306h: major in the low byte; 0 where DOS lacks it
-void DosDisplayChar(u8 c);               // 02h
-void DosDisplayString(const char* text); // 09h: text ends with '$'
-void DosBufferedInput(u8* buffer);       // 0Ah: limit, count, characters
-void DosCheckInput();                    // 0Bh: DOS acts on a pending break
-void DosFlushKeyboard();                 // 0C00h
-u32 DosGetVector(u8 vector);             // 35h: segment high, offset low
-void DosSetVector(u8 vector, u32 address);  // 25h
-u32 DosGetTime();  // 2Ch: hour, minute, second, hundredths from the top byte
-u16 DosOpen(const char* name, u8 mode, u16* handle);          // 3Dh
-u16 DosSeek(u16 handle, u8 method, u32 offset, u32* position); // 42h
-u16 DosWrite(u16 handle, const void* data, u16 count);        // 40h
-u16 DosDeviceInfo(u16 handle);  // 4400h: the device information word, 0 on failure
+// 48h.  On DOS the first call shrinks RUK's own block to its 64 KB segment
+// (4Ah), which a .COM program otherwise holds with all free memory.
+u16 DosAllocate(u16 paragraphs, u16* segment);
 // 52h: the segment of the first memory control block, the word in front of
 // DOS's list of lists.
 u16 DosFirstMemoryBlock();
 
-// --- DOS date, time and country --------------------------------------------
-//     (the date and time commands)
+// --- DOS files: interrupt 21h functions 3Dh-42h, 4300h, 5700h, 60h ---------
 
-// 2Ah: the year high, month and day in the low word; *dayOfWeek 0 = Sunday.
-u32 DosGetDate(u8* dayOfWeek);
-// 3800h: the current country's information into a 34-byte buffer, which a
-// DOS that knows no country leaves as it was; returns the country code (BX),
-// 0 where DOS reports none.
-u16 DosCountryInfo(u8* buffer);
+u16 DosOpen(const char* name, u8 mode, u16* handle);            // 3Dh
+u16 DosRead(u16 handle, void* data, u16 count, u16* read);      // 3Fh into RUK's own memory
+// 3Fh into segment:offset; the count read lands in *read.
+u16 DosReadFar(u16 handle, u16 segment, u16 offset, u16 count, u16* read);
+u16 DosWrite(u16 handle, const void* data, u16 count);          // 40h
+u16 DosSeek(u16 handle, u8 method, u32 offset, u32* position);  // 42h
+u16 DosGetAttributes(const char* name, u16* attributes);        // 4300h
+u32 DosFileDateTime(u16 handle);  // 5700h: packed date high, time low
+u16 DosTruename(const char* name, u8* path);  // 60h: at most 128 bytes
 
-// --- DOS files, directories, drives and disks; programs ---------------------
-//     (the disk, file and program commands)
-//     Drives are numbered from 0 = A unless a call says "1 = A" (where 0
-//     then means the current drive).  Names are NUL-terminated.
+// --- DOS drives and directories: interrupt 21h functions 19h, 3305h, 36h,
+//     47h, 4409h, 440Dh -----------------------------------------------------
 
 u8 DosCurrentDrive();  // 19h
 u8 DosBootDrive();     // 3305h: 1 = A; before DOS 4, whatever DL was (0)
-u16 DosGetAttributes(const char* name, u16* attributes);  // 4300h
-u32 DosFileDateTime(u16 handle);     // 5700h: packed date high, time low
-u16 DosTruename(const char* name, u8* path);  // 60h: at most 128 bytes
-u16 DosCurrentDirectory(u8 drive, u8* text);  // 47h, 1 = A: at most 64 bytes
 struct DiskFigures {
     u16 sectorsPerCluster;  // FFFFh: the drive is invalid
     u16 freeClusters, bytesPerSector, totalClusters;
 };
-void DosDiskFree(u8 drive, DiskFigures* figures);   // 36h, 1 = A
-// 48h.  On DOS the first call shrinks RUK's own block to its 64 KB segment,
-// which a .COM program otherwise holds with all free memory.
-u16 DosAllocate(u16 paragraphs, u16* segment);
+void DosDiskFree(u8 drive, DiskFigures* figures);  // 36h, 1 = A
+u16 DosCurrentDirectory(u8 drive, u8* text);       // 47h, 1 = A: at most 64 bytes
+u16 DosRemote(u8 drive, u16* attributes);          // 4409h, 1 = A: bit 12 remote
+u16 DosMediaId(u8 drive, void* record);            // 440Dh, 0866h, 1 = A
+
+// --- DOS file control blocks: interrupt 21h functions 1Ah, 11h, 29h --------
+
+// 1Ah with area as the transfer address, then 11h: 00h found, FFh none.
+u8 DosFindFirstFcb(const void* fcb, void* area);
+// 2901h: the name at text into the FCB, separators in front skipped;
+// returns where the parse stopped.  Both lie in RUK's own segment.
+u8* DosParseFcb(u8* text, u8* fcb);
+
+// --- DOS console: interrupt 21h functions 02h-0Ch, 4400h, 4406h ------------
+
+void DosDisplayChar(u8 c);                // 02h
+// 06h (or 0C06h, flush first) with DL = FFh, without waiting: 100h plus
+// the character when one came, else 0.
+u16 DosDirectInput(bool flushFirst);
+void DosDisplayString(const char* text);  // 09h: text ends with '$'
+void DosBufferedInput(u8* buffer);        // 0Ah: limit, count, characters
+void DosCheckInput();                     // 0Bh: DOS acts on a pending break
+void DosFlushKeyboard();                  // 0C00h
+u16 DosDeviceInfo(u16 handle);  // 4400h: the device information word, 0 on failure
+// Its bits for a character device, and for the console's input device.
+static const u16 DeviceIsCharacter = 0x80, DeviceIsConsoleInput = 0x01;
+bool DosInputReady();           // 4406h on standard input: a character is ready
+
+// --- interrupt vectors and Ctrl-Break: DOS interrupt 21h functions 25h,
+//     35h, 3300h-3301h; a handler for BIOS interrupt 1Bh --------------------
+
+u32 DosGetVector(u8 vector);                // 35h: segment high, offset low
+void DosSetVector(u8 vector, u32 address);  // 25h
+u8 DosGetBreakFlag();                       // 3300h: 0 off, 1 on
+void DosSetBreakFlag(u8 flag);              // 3301h
+// The Ctrl-Break handler (for interrupt 1Bh) sets a flag and returns; it
+// runs without any of RUK's data, so the flag is the platform's.
+u32 BreakHandler();
+bool BreakSeen();
+
+// --- the clock: DOS interrupt 21h functions 2Ah, 2Ch and 3800h (the
+//     country's formats); the BIOS tick count in the BIOS data area, through
+//     far memory; the CMOS memory beside the real-time clock ----------------
+
+// 2Ah: the year high, month and day in the low word; *dayOfWeek 0 = Sunday.
+u32 DosGetDate(u8* dayOfWeek);
+u32 DosGetTime();  // 2Ch: hour, minute, second, hundredths from the top byte
+// 3800h: the current country's information into a 34-byte buffer, which a
+// DOS that knows no country leaves as it was; returns the country code (BX),
+// 0 where DOS reports none.
+u16 DosCountryInfo(u8* buffer);
+u32 BiosTicks();  // the tick count at 0040:006Ch
+// CMOS locations 18h (high byte) and 17h (low byte), read through ports 70h
+// and 71h with interrupts disabled: the setup's extended memory in kilobytes.
+u16 CmosExtendedMemory();
+
+// --- BIOS video: interrupt 10h, display page 0 -----------------------------
+
+void VideoSetMode(u8 mode);           // 00h: bit 7 keeps the screen memory
+void VideoSetCursorShape(u16 shape);  // 01h: start line high, end line low
+void VideoSetCursor(u8 row, u8 column);  // 02h
+u16 VideoGetCursor();                 // 03h: row high, column low
+u16 VideoCursorShape();               // 03h: the shape (CX) of page 0
+// 06h with AL = 0: blanks the window in that attribute; corners as row
+// high, column low.
+void VideoClearWindow(u8 attribute, u16 topLeft, u16 bottomRight);
+u16 VideoReadCell();                             // 08h: attribute high
+void VideoWriteCell(u8 c, u8 attribute, u16 n);  // 09h
+void VideoWriteChar(u8 c, u16 n);                // 0Ah
+void VideoTeletype(u8 c);                        // 0Eh
+u8 VideoGetMode();                    // 0Fh
+void VideoSetBorder(u8 colour);       // 1001h: the overscan register
+u8 VideoGetBorder();                  // 1008h
+// 1111h (8x14) or 1112h (8x8): a ROM character set into block 0; the BIOS
+// then works out the rows again (0040:0084h).
+void VideoLoadRomFont(u8 subfunction);
+
+// --- BIOS keyboard: interrupt 16h; base 00h standard, 10h enhanced ---------
+
+u16 KeyboardRead(u8 base);             // 00h/10h: waits for a key
+bool KeyboardPeek(u8 base, u16* key);  // 01h/11h: true when a key waits
+bool KeyboardStore(u16 key);           // 05h: false when the buffer is full
+
+// --- disks below the file system: DOS interrupt 25h; BIOS interrupt 13h ----
+
 // Interrupt 25h: logical sector 0 of the drive into segment:0.  0 when
 // read, else 10000h plus the error word (driver error code in its low byte).
 u32 DiskAbsoluteRead(u8 drive, u16 segment);
@@ -90,61 +166,20 @@ u32 DiskAbsoluteRead(u8 drive, u16 segment);
 // byte, 0 when the carry flag came back clear.
 u8 DisketteVerify(u8 drive, u16 segment);     // 00h reset, then 04h sector 1
 u8 DisketteWriteTest(u8 drive, u16 segment);  // 03h, sector 0, which no diskette has
-// 1Ah with area as the transfer address, then 11h: 00h found, FFh none.
-u8 DosFindFirstFcb(const void* fcb, void* area);
-u16 DosMediaId(u8 drive, void* record);          // 440Dh, 0866h, 1 = A
-u16 DosRemote(u8 drive, u16* attributes);        // 4409h, 1 = A: bit 12 remote
-// 2901h: the name at text into the FCB, separators in front skipped;
-// returns where the parse stopped.  Both lie in RUK's own segment.
-u8* DosParseFcb(u8* text, u8* fcb);
-// 4B00h with the EXEC parameter block.  On DOS it first moves the stack
-// into RUK's image and shrinks RUK's block to the image plus 2 KB: a caller
-// keeps no pointer to its own locals across the call.
-u16 DosExec(const char* path, const void* block);
-u16 DosChildReturn();  // 4Dh: termination type high, return code low
-// 3Fh into segment:offset; the count read lands in *read.
-u16 DosReadFar(u16 handle, u16 segment, u16 offset, u16 count, u16* read);
-u16 DosRead(u16 handle, void* data, u16 count, u16* read);  // 3Fh into RUK's own memory
-bool DosInputReady();  // 4406h on standard input: a character is ready
 
+// --- the rest of the BIOS: interrupts 11h, 12h, 17h; the restart -----------
 
-// --- BIOS video (interrupt 10h), display page 0 ----------------------------
-
-void VideoSetCursor(u8 row, u8 column);          // 02h
-u16 VideoGetCursor();                            // 03h: row high, column low
-u16 VideoReadCell();                             // 08h: attribute high
-void VideoWriteCell(u8 c, u8 attribute, u16 n);  // 09h
-void VideoWriteChar(u8 c, u16 n);                // 0Ah
-void VideoTeletype(u8 c);                        // 0Eh
-
-// --- video settings, character sets, the Ctrl-Break flag --------------------
-//     (the screen commands and the help screens)
-
-void VideoSetMode(u8 mode);           // 00h: bit 7 keeps the screen memory
-void VideoSetCursorShape(u16 shape);  // 01h: start line high, end line low
-u16 VideoCursorShape();               // 03h: the shape (CX) of page 0
-// 06h with AL = 0: blanks the window in that attribute; corners as row
-// high, column low.
-void VideoClearWindow(u8 attribute, u16 topLeft, u16 bottomRight);
-u8 VideoGetMode();                    // 0Fh
-void VideoSetBorder(u8 colour);       // 1001h: the overscan register
-u8 VideoGetBorder();                  // 1008h
-// 1111h (8x14) or 1112h (8x8): a ROM character set into block 0; the BIOS
-// then works out the rows again (0040:0084h).
-void VideoLoadRomFont(u8 subfunction);
-u8 DosGetBreakFlag();                 // 3300h: 0 off, 1 on
-void DosSetBreakFlag(u8 flag);        // 3301h
-
-
-// --- system queries: memory, printer, versions, processor, restart ----------
-//     (the system commands)
-
-u16 BiosMemorySize();      // 12h: conventional memory in kilobytes
-u16 EquipmentList();       // 11h: the equipment word
-// CMOS locations 18h (high byte) and 17h (low byte), read through ports 70h
-// and 71h with interrupts disabled: the setup's extended memory in kilobytes.
-u16 CmosExtendedMemory();
+u16 EquipmentList();   // 11h: the equipment word
+u16 BiosMemorySize();  // 12h: conventional memory in kilobytes
 u8 PrinterStatus(u8 function);  // 17h function 01h (initialise) or 02h, printer 0
+// The BIOS reset flag at 0040:0072h written with 0 and then with resetFlag
+// (1234h: warm, 0: cold), DOS 0Dh (disk buffers written out), and the jump
+// to F000:FFF0h.
+[[noreturn]] void RestartMachine(u16 resetFlag);
+
+// --- programs around RUK: the multiplex interrupt 2Fh, DOS interrupt 21h
+//     function 2B01h, the idle interrupt 28h --------------------------------
+
 // Versions with the major number in the low byte, 0 where nothing answers:
 // DOS 2B01h with 'DESQ' in CX and DX (AL FFh: no DESQview); multiplex D44Dh
 // with BX preset 0 (AX 44DDh: 4DOS is there).
@@ -155,35 +190,19 @@ u8 WindowsModeCheck(u16 function);  // multiplex 4680h or 1600h: AL
 // standard mode (flags 1 in DX), as Windows 3.00 (0300h in DI) sends it,
 // with CX and the pointers ES:BX and DS:SI zero: returns CX, the objection.
 u16 WindowsBroadcast(u16 function);
-// DOS 06h (or 0C06h, flush first) with DL = FFh, without waiting: 100h plus
-// the character when one came, else 0.
-u16 DosDirectInput(bool flushFirst);
+void ReleaseTimeSlice();  // interrupt 28h, then multiplex 1680h
+
+// --- ports: the speaker, through the timer's channel 2 (ports 42h, 43h) and
+//     port 61h --------------------------------------------------------------
+
+// The PC speaker sounding at the timer's 1193182 Hz divided by divisor,
+// until SpeakerOff.
+void SpeakerOn(u16 divisor);
+void SpeakerOff();
+
+// --- CPU: probes that tell processors apart --------------------------------
+
 u8 ShiftProbe();   // the byte 1 shifted left by a count of 32
 u16 FlagsProbe();  // the flags word read back after loading it with bit 14 set
-// The BIOS reset flag at 0040:0072h written with 0 and then with resetFlag
-// (1234h: warm, 0: cold), DOS 0Dh (disk buffers written out), and the jump
-// to F000:FFF0h.
-[[noreturn]] void RestartMachine(u16 resetFlag);
-
-
-// --- BIOS keyboard (interrupt 16h); base 00h standard, 10h enhanced --------
-
-u16 KeyboardRead(u8 base);             // 00h/10h: waits for a key
-bool KeyboardPeek(u8 base, u16* key);  // 01h/11h: true when a key waits
-bool KeyboardStore(u16 key);           // 05h: false when the buffer is full
-
-// --- idle time and the Ctrl-Break hook --------------------------------------
-
-void ReleaseTimeSlice();  // interrupt 28h, then multiplex 1680h
-// The Ctrl-Break handler (for interrupt 1Bh) sets a flag and returns; it
-// runs without any of RUK's data, so the flag is the platform's.
-u32 BreakHandler();
-bool BreakSeen();
-
-// --- timer and ports -------------------------------------------------------
-
-u32 BiosTicks();  // the tick count at 0040:006Ch
-u8 PortIn(u16 port);
-void PortOut(u16 port, u8 value);
 
 #endif

@@ -14,9 +14,14 @@
 #include "core/command_line.h"
 #include "core/environment.h"
 #include "core/result.h"
+#include "platform/prefix.h"
 #include "platform/sim/machine.h"
 
 namespace {
+
+using sim::Bios;
+
+const u16 svarcomComspec = 0x1CE;  // where SvarCOM's resident part keeps its COMSPEC pointer
 
 // Reads the fuzzer's bytes front to back; past the end everything is 0.
 class Input {
@@ -71,7 +76,7 @@ bool WellFormed(const std::string& block) {
 }
 
 std::string Block(const sim::Machine& m, u16 prefix) {
-    u16 segment = m.Word(m.Linear(prefix, 0x2C));
+    u16 segment = m.Word(m.Linear(prefix, Prefix::Environment));
     return std::string((const char*)&m.memory[m.Linear(segment, 0)], m.EnvironmentCapacity(prefix));
 }
 
@@ -110,7 +115,7 @@ void CheckMemory(const sim::Machine& m, const std::vector<u8>& before, const std
 }
 
 Range BlockOf(const sim::Machine& m, u16 prefix) {
-    u16 segment = m.Word(m.Linear(prefix, 0x2C));
+    u16 segment = m.Word(m.Linear(prefix, Prefix::Environment));
     u32 at = m.Linear(segment, 0);
     return {at, at + m.EnvironmentCapacity(prefix)};
 }
@@ -228,17 +233,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         BlockOf(m, m.ReceivingPrefix()),
         BlockOf(m, m.primary.prefix),
         {m.Linear(m.ruk.prefix - 1, 0), 0xA0000},  // RUK's own block
-        {0x417, 0x419},                           // keyboard flags
-        {0x41A, 0x43E},                           // keyboard buffer
-        {0x449, 0x46B},                           // video state, cursor
-        {0x46C, 0x471},                           // tick count, midnight flag
-        {0x472, 0x474},                           // reset flag
-        {0x500, 0x501},                           // print-screen status
-        {0x484, 0x48B},                           // rows, character height
+        {Bios(BiosData::ShiftFlags), Bios(BiosData::ShiftFlags) + 2},       // keyboard flags
+        {Bios(BiosData::KeyboardHead), Bios(BiosData::KeyboardBuffer) + 32}, // keyboard buffer
+        {Bios(BiosData::VideoMode), Bios(BiosData::VideoMode) + 0x22},       // video state, cursor
+        {Bios(BiosData::Ticks), Bios(BiosData::Midnight) + 1},              // tick count, midnight flag
+        {Bios(BiosData::ResetFlag), Bios(BiosData::ResetFlag) + 2},
+        {Bios(BiosData::PrintScreenStatus), Bios(BiosData::PrintScreenStatus) + 1},
+        {Bios(BiosData::Rows), Bios(BiosData::Rows) + 7},                   // rows, character height
         {0xB8000, 0xC0000},                       // the text screen
     };
     for (u16 resident : m.svarcomResidents)  // SvarCOM's COMSPEC pointer
-        allowed.push_back({m.Linear(resident, 0x1CE), m.Linear(resident, 0x1D0)});
+        allowed.push_back({m.Linear(resident, svarcomComspec), m.Linear(resident, svarcomComspec + 2)});
     bool stillRunning = m.ending == sim::Ending::Hang || m.ending == sim::Ending::Restart;
     if (stillRunning) allowed.push_back({0x1B * 4, 0x1B * 4 + 4});  // still waiting, hooked
     CheckMemory(m, before, allowed);

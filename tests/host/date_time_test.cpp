@@ -17,120 +17,136 @@ void ExampleMoment(sim::Machine& m) {
     m.SetTime(9, 5, 3, 27);
 }
 
-void CheckAt(const std::vector<RunCase>& cases, void (*setUp)(sim::Machine&) = nullptr) {
-    for (const RunCase& c : cases) {
-        sim::Machine m(Quiet());
-        ExampleMoment(m);
-        if (setUp) setUp(m);
-        Check(m, c);
+// What a case's machine holds: the date, the time and the country setting.
+enum class Setting {
+    Example,          // the example moment and country
+    MayFifth,         // Sunday 5 May 2024, so that each date component has one digit
+    DayFirstDots,     // day-month-year, "." for both separators, country 358
+    YearFirstSlash,   // year-month-day, "/" and ":", country 81
+    NoCountryReport,  // a DOS that fills nothing in: the initial setting, country 0
+    NoDateSeparator,  // empty date separator string, country 44
+    UnknownOrder,     // a date order DOS should not report (7)
+};
+
+void Arrange(sim::Machine& m, Setting setting) {
+    ExampleMoment(m);
+    switch (setting) {
+        case Setting::Example: break;
+        case Setting::MayFifth: m.SetDate(2024, 5, 5); break;
+        case Setting::DayFirstDots: m.country = {true, 1, '.', '.', 358}; break;
+        case Setting::YearFirstSlash: m.country = {true, 2, '/', ':', 81}; break;
+        case Setting::NoCountryReport: m.country.reported = false; break;
+        case Setting::NoDateSeparator: m.country = {true, 0, 0, ':', 44}; break;
+        case Setting::UnknownOrder: m.country.dateOrder = 7; break;
     }
 }
 
-TEST(DateTime, PlainForm) {
-    CheckAt({
-        {"H", "6", 6},
-        {"H 0", "6", 6},
-        {"H 1", "6", 6},
-        {"H 2", "21", 21},
-        {"H 14", "12", 12},  // the month comes first in order 0
-        {"H 6", "12", 12},
-        {"H 8", "2024", 124},
-        {"H 136", "2024", 0},
-        {"H 137", "6", 0},  // the day of week, even
-        {"H 130", "21", 1},
-        {"H 512", "24", 24},  // the two-digit year is not reduced
-        {"H 520", "24", 24},
-        {"H 16", "9", 9},
-        {"H 32", "5", 5},
-        {"H 64", "3", 3},
-        {"H 112", "9", 9},
-        {"H 256", "27", 27},
-        {"H 258", "21", 21},  // the hundredths only when nothing else comes
-        {"H 384", "27", 1},
-        {"H 128", "<absent>", 0},
-        {"H 1024", "<absent>", 0},
-        {"H 8 /H", "7E8", 124},
-        {"H $E", "12", 12},
-        {"H /C", "22933", 21},
-        {"H /C /H", "5995", 21},
-        {"HE 126 /C /S4", "22933", 21},
-    });
-}
+// One run of H or HE: the value of RUK and the exit code it leaves.
+struct FormCase {
+    const char* name;
+    Setting setting;
+    std::string args;
+    std::string result;
+    int exitCode;
+};
 
-TEST(DateTime, TextForm) {
-    CheckAt({
-        {"HE", " 6", 1},
-        {"HE 0", " 6", 1},
-        {"HE 14", "12-21-2024", 1},
-        {"HE 15", " 6-12-21-2024", 1},
-        {"HE 15 /A", "06-12-21-2024", 1},
-        {"HE 126", "12-21-2024  9:05:03", 1},
-        {"HE 126 /S4", "12212024 090503", 1},
-        {"HE 126 /S1", "21-12-2024  9:05:03", 1},
-        {"HE 126 /S5", "21122024 090503", 1},
-        {"HE 518 /S2", "24-12-21", 1},
-        {"HE 14 /S3", "12-21-2024", 1},
-        {"HE 14 /S8", "12-21-2024", 1},
-        {"HE 112", " 9:05:03", 1},
-        {"HE 112 /A", "09:05:03", 1},
-        {"HE 112 /TL", "9:05:03", 1},
-        {"HE \"At \" 112", "At  9:05:03", 1},
-        {"HE \"At\" 112", "At 9:05:03", 1},
-        {"HE \"At \" 112 /T", "At  9:05:03", 1},
-        {"HE 96", " 5:03", 1},
-        {"HE 80", " 9:03", 1},  // the second after the time separator
-        {"HE 64", " 3", 1},
-        {"HE 14 /H", " C-15-7E8", 1},
-        {"HE 128", "<absent>", 1},
-        {"HE 256", "<absent>", 1},
-        {"HE \"Now\" 256", "Now", 1},
-        {"HE \"\" 14", "12-21-2024", 1},
-        {"HE 14 /U", "12-21-2024", 1},
-        {"HE \"a b\" 2 /U", "A\xFF" "B21", 1},
-    });
-}
+TEST(DateTime, NumberAndTextForms) {
+    using S = Setting;
+    // The longest prefix text a command tail can hold, with the longest text
+    // of components behind it.
+    const std::string longPrefix(113, 'p');
+    const std::string longest = "HE \"" + longPrefix + "\" 127 /H";
+    ASSERT_EQ(1 + longest.size(), 126u) << "a blank and the arguments fill the command tail";
+    const FormCase cases[] = {
+        // the plain form: one component as a number, which is the exit code too
+        {"weekday when no code", S::Example, "H", "6", 6},
+        {"weekday for code 0", S::Example, "H 0", "6", 6},
+        {"weekday", S::Example, "H 1", "6", 6},
+        {"day of month", S::Example, "H 2", "21", 21},
+        {"month before day and year", S::Example, "H 14", "12", 12},
+        {"month before day", S::Example, "H 6", "12", 12},
+        {"year", S::Example, "H 8", "2024", 124},
+        {"year even", S::Example, "H 136", "2024", 0},
+        {"weekday even", S::Example, "H 137", "6", 0},
+        {"day odd", S::Example, "H 130", "21", 1},
+        {"two-digit year", S::Example, "H 512", "24", 24},
+        {"two-digit year, year bit too", S::Example, "H 520", "24", 24},
+        {"hour", S::Example, "H 16", "9", 9},
+        {"minute", S::Example, "H 32", "5", 5},
+        {"second", S::Example, "H 64", "3", 3},
+        {"hour before minute and second", S::Example, "H 112", "9", 9},
+        {"hundredths", S::Example, "H 256", "27", 27},
+        {"hundredths only when nothing else", S::Example, "H 258", "21", 21},
+        {"hundredths odd", S::Example, "H 384", "27", 1},
+        {"odd/even alone", S::Example, "H 128", "<absent>", 0},
+        {"no component bit", S::Example, "H 1024", "<absent>", 0},
+        {"year in hex", S::Example, "H 8 /H", "7E8", 124},
+        {"code in hex", S::Example, "H $E", "12", 12},
+        {"packed date", S::Example, "H /C", "22933", 21},
+        {"packed date in hex", S::Example, "H /C /H", "5995", 21},
+        {"packed date under HE", S::Example, "HE 126 /C /S4", "22933", 21},
 
-// The longest prefix text a command tail can hold, with the longest text
-// of components behind it.
-TEST(DateTime, LongestText) {
-    std::string prefix(113, 'p');
+        // the text form: components in the country's format, exit code the country
+        {"text weekday when no code", S::Example, "HE", " 6", 1},
+        {"text weekday for code 0", S::Example, "HE 0", " 6", 1},
+        {"text date", S::Example, "HE 14", "12-21-2024", 1},
+        {"text weekday and date", S::Example, "HE 15", " 6-12-21-2024", 1},
+        {"text weekday and date, /A", S::Example, "HE 15 /A", "06-12-21-2024", 1},
+        {"text date and time", S::Example, "HE 126", "12-21-2024  9:05:03", 1},
+        {"/S4: no separators, zeros", S::Example, "HE 126 /S4", "12212024 090503", 1},
+        {"/S1: day first", S::Example, "HE 126 /S1", "21-12-2024  9:05:03", 1},
+        {"/S5: day first, no separators", S::Example, "HE 126 /S5", "21122024 090503", 1},
+        {"/S2: year first, two digits", S::Example, "HE 518 /S2", "24-12-21", 1},
+        {"/S3: the country's order", S::Example, "HE 14 /S3", "12-21-2024", 1},
+        {"/S8: the country's order", S::Example, "HE 14 /S8", "12-21-2024", 1},
+        {"text time", S::Example, "HE 112", " 9:05:03", 1},
+        {"text time, /A", S::Example, "HE 112 /A", "09:05:03", 1},
+        {"text time, /TL", S::Example, "HE 112 /TL", "9:05:03", 1},
+        {"prefix ending in a blank", S::Example, "HE \"At \" 112", "At  9:05:03", 1},
+        {"prefix without a blank", S::Example, "HE \"At\" 112", "At 9:05:03", 1},
+        {"/T: inner blanks stay", S::Example, "HE \"At \" 112 /T", "At  9:05:03", 1},
+        {"minute and second", S::Example, "HE 96", " 5:03", 1},
+        {"hour and second", S::Example, "HE 80", " 9:03", 1},
+        {"text second", S::Example, "HE 64", " 3", 1},
+        {"text date in hex", S::Example, "HE 14 /H", " C-15-7E8", 1},
+        {"text odd/even alone", S::Example, "HE 128", "<absent>", 1},
+        {"no hundredths in text", S::Example, "HE 256", "<absent>", 1},
+        {"prefix alone", S::Example, "HE \"Now\" 256", "Now", 1},
+        {"empty prefix", S::Example, "HE \"\" 14", "12-21-2024", 1},
+        {"digits under /U", S::Example, "HE 14 /U", "12-21-2024", 1},
+        {"prefix under /U", S::Example, "HE \"a b\" 2 /U", "A\xFF" "B21", 1},
+        {"longest text", S::Example, longest, longPrefix + " 6-0C-15-7E8  9:05:03", 1},
+
+        // one-digit components
+        {"one-digit day and month", S::MayFifth, "HE 14", " 5-05-2024", 1},
+        {"one-digit, empty prefix", S::MayFifth, "HE \"\" 14", "05-05-2024", 1},
+        {"one-digit, /A", S::MayFifth, "HE 14 /A", "05-05-2024", 1},
+        {"one-digit, /A0", S::MayFifth, "HE 14 /A0", "05-05-2024", 1},
+        {"one-digit, /S4", S::MayFifth, "HE 14 /S4", "05052024", 1},
+        {"one-digit, /S2", S::MayFifth, "HE 518 /S2", "24-05-05", 1},
+        {"text weekday Sunday", S::MayFifth, "HE 1", " 0", 1},
+        {"weekday Sunday", S::MayFifth, "H", "0", 0},
+
+        // the country's settings
+        {"day first with dots", S::DayFirstDots, "HE 126", "21.12.2024  9.05.03", 102},
+        {"day first in a day-first country", S::DayFirstDots, "H 6", "21", 21},
+        {"/S: month first, dots kept", S::DayFirstDots, "HE 126 /S", "12.21.2024  9.05.03", 102},
+        {"year first with slashes", S::YearFirstSlash, "HE 126", "2024/12/21  9:05:03", 81},
+        {"/S7: country order, no separators", S::YearFirstSlash, "HE 126 /S7", "20241221 090503", 81},
+        {"year first in a year-first country", S::YearFirstSlash, "H 14", "2024", 124},
+        {"no country report", S::NoCountryReport, "HE 126", "12-21-2024  9:05:03", 0},
+        {"year, no country report", S::NoCountryReport, "H 8", "2024", 124},
+        {"empty date separator", S::NoDateSeparator, "HE 14", "12212024", 44},
+        {"unknown date order", S::UnknownOrder, "HE 14", "12-21-2024", 1},
+    };
     sim::Config config = Quiet();
-    config.environmentSize = 1024;
-    sim::Machine m(config);
-    ExampleMoment(m);
-    std::string tail = " HE \"" + prefix + "\" 127 /H";
-    ASSERT_EQ(tail.size(), 126u);
-    EXPECT_EQ(m.RunTail(tail), 1);
-    EXPECT_EQ(Var(m), prefix + " 6-0C-15-7E8  9:05:03");
-}
-
-TEST(DateTime, OneDigitComponents) {
-    auto may5 = [](sim::Machine& m) { m.SetDate(2024, 5, 5); };
-    CheckAt(
-        {
-            {"HE 14", " 5-05-2024", 1},
-            {"HE \"\" 14", "05-05-2024", 1},
-            {"HE 14 /A", "05-05-2024", 1},
-            {"HE 14 /A0", "05-05-2024", 1},
-            {"HE 14 /S4", "05052024", 1},
-            {"HE 518 /S2", "24-05-05", 1},
-            {"HE 1", " 0", 1},
-            {"H", "0", 0},
-        },
-        may5);
-}
-
-TEST(DateTime, CountrySettings) {
-    CheckAt({{"HE 126", "21.12.2024  9.05.03", 102}, {"H 6", "21", 21}, {"HE 126 /S", "12.21.2024  9.05.03", 102}},
-             [](sim::Machine& m) { m.country = {true, 1, '.', '.', 358}; });
-    CheckAt({{"HE 126", "2024/12/21  9:05:03", 81}, {"HE 126 /S7", "20241221 090503", 81}, {"H 14", "2024", 124}},
-             [](sim::Machine& m) { m.country = {true, 2, '/', ':', 81}; });
-    // A DOS that reports nothing: the initial setting and country code 0.
-    CheckAt({{"HE 126", "12-21-2024  9:05:03", 0}, {"H 8", "2024", 124}},
-             [](sim::Machine& m) { m.country.reported = false; });
-    // No separator strings at all; an order DOS should not report.
-    CheckAt({{"HE 14", "12212024", 44}}, [](sim::Machine& m) { m.country = {true, 0, 0, ':', 44}; });
-    CheckAt({{"HE 14", "12-21-2024", 1}}, [](sim::Machine& m) { m.country.dateOrder = 7; });
+    config.environmentSize = 1024;  // room for the longest text
+    for (const FormCase& c : cases) {
+        sim::Machine m(config);
+        Arrange(m, c.setting);
+        EXPECT_EQ(m.Run(c.args), c.exitCode) << c.name << " (RUK " << c.args << ")";
+        EXPECT_EQ(Var(m), c.result) << c.name << " (RUK " << c.args << ")";
+    }
 }
 
 TEST(DateTime, SecondsUntil) {
@@ -161,80 +177,43 @@ TEST(DateTime, SecondsUntil) {
     }
 }
 
-TEST(DateTime, WaitForAKey) {
-    {
+// A wait before the reading, for a key (/W seconds) or until a time of day
+// (/W hhmm /X): the value of RUK is the date and time after it.
+TEST(DateTime, Waits) {
+    struct WaitCase {
+        const char* name;
+        double keyAt;  // seconds into the run; 0: no key
+        char key;
+        const char* args;
+        int exitCode;
+        const char* result;
+        const char* out;  // what standard output receives; nullptr: not looked at
+    };
+    const WaitCase cases[] = {
         // The code is no list of allowed keys; the key is echoed and the
-        // prompt shown, and the date and time are those after the wait.
-        sim::Machine m(Quiet());
-        ExampleMoment(m);
-        m.PressAfter(2.5, sim::KeyOf('x'));
-        EXPECT_EQ(m.Run("H \"Wait \" 64 /W10"), 5);
-        EXPECT_EQ(Var(m), "5");
-        EXPECT_EQ(m.out, "Wait x");
-    }
-    {
-        // The prompt is no prefix text; a time-out ends the wait.
-        sim::Machine m(Quiet());
-        ExampleMoment(m);
-        EXPECT_EQ(m.Run("HE \"Wait \" 112 /W3"), 1);
-        EXPECT_EQ(Var(m), " 9:05:06");
-        EXPECT_EQ(m.out, "Wait ");
-    }
-    {
-        // When the plain form produces nothing the key stays the result.
-        sim::Machine m(Quiet());
-        ExampleMoment(m);
-        m.PressAfter(1, sim::KeyOf('q'));
-        EXPECT_EQ(m.Run("H 128 /W5"), 0);
-        EXPECT_EQ(Var(m), "Q");
-    }
-    {
-        // /W65535 only looks for a waiting key, and brings the E form.
-        sim::Machine m(Quiet());
-        ExampleMoment(m);
-        EXPECT_EQ(m.Run("H 14 /W65535"), 1);
-        EXPECT_EQ(Var(m), "12-21-2024");
-    }
-    {
-        // /W without a number is no wait under H.
-        sim::Machine m(Quiet());
-        ExampleMoment(m);
-        EXPECT_EQ(m.Run("HE \"At \" 112 /W"), 1);
-        EXPECT_EQ(Var(m), "At  9:05:03");
-    }
-}
-
-TEST(DateTime, WaitUntilATimeOfDay) {
-    {
-        sim::Machine m(Quiet());
-        ExampleMoment(m);
-        EXPECT_EQ(m.Run("HE \"Until 9:06 \" 112 /W906 /X"), 1);
-        EXPECT_EQ(Var(m), " 9:06:00");
-        EXPECT_EQ(m.out, "Until 9:06 ");
-    }
-    {
+        // prompt shown.
+        {"a key ends the wait", 2.5, 'x', "H \"Wait \" 64 /W10", 5, "5", "Wait x"},
+        // The prompt is no prefix text.
+        {"a time-out ends the wait", 0, 0, "HE \"Wait \" 112 /W3", 1, " 9:05:06", "Wait "},
+        {"the key when the plain form has nothing", 1, 'q', "H 128 /W5", 0, "Q", nullptr},
+        {"/W65535: a look for a waiting key, and the E form", 0, 0, "H 14 /W65535", 1, "12-21-2024", nullptr},
+        {"/W without a number: no wait", 0, 0, "HE \"At \" 112 /W", 1, "At  9:05:03", nullptr},
+        {"until the next minute", 0, 0, "HE \"Until 9:06 \" 112 /W906 /X", 1, " 9:06:00", "Until 9:06 "},
         // Tomorrow morning is more than 18 hours away: the wait is cut to
         // 18 hours, and the date moves on at midnight.
+        {"at most 18 hours", 0, 0, "HE 126 /W800 /X", 1, "12-22-2024  3:05:03", nullptr},
+        {"within the wanted minute: no wait", 0, 0, "HE \"Until 9:05 \" 112 /W905 /X", 1, " 9:05:03", ""},
+        {"a key ends the wait for a time", 60, 'a', "HE 112 /W1730 /X", 1, " 9:06:03", nullptr},
+    };
+    for (const WaitCase& c : cases) {
         sim::Machine m(Quiet());
         ExampleMoment(m);
-        EXPECT_EQ(m.Run("HE 126 /W800 /X"), 1);
-        EXPECT_EQ(Var(m), "12-22-2024  3:05:03");
-    }
-    {
-        // Within the wanted minute there is nothing to wait for.
-        sim::Machine m(Quiet());
-        ExampleMoment(m);
-        EXPECT_EQ(m.Run("HE \"Until 9:05 \" 112 /W905 /X"), 1);
-        EXPECT_EQ(Var(m), " 9:05:03");
-        EXPECT_EQ(m.out, "");
-    }
-    {
-        // A key ends the wait early.
-        sim::Machine m(Quiet());
-        ExampleMoment(m);
-        m.PressAfter(60, sim::KeyOf('a'));
-        EXPECT_EQ(m.Run("HE 112 /W1730 /X"), 1);
-        EXPECT_EQ(Var(m), " 9:06:03");
+        if (c.keyAt) m.PressAfter(c.keyAt, sim::KeyOf((u8)c.key));
+        EXPECT_EQ(m.Run(c.args), c.exitCode) << c.name << " (RUK " << c.args << ")";
+        EXPECT_EQ(Var(m), c.result) << c.name << " (RUK " << c.args << ")";
+        if (c.out) {
+            EXPECT_EQ(m.out, c.out) << c.name << " (RUK " << c.args << ")";
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 // blocks it refuses to touch.
 #include <gtest/gtest.h>
 
+#include "platform/memory_block.h"
+#include "platform/prefix.h"
 #include "sim_test.h"
 
 namespace {
@@ -24,7 +26,7 @@ std::vector<u32> ChangedOutsideRuk(const sim::Machine& m, const std::vector<u8>&
     u32 own = (u32)(m.ruk.prefix - 1) << 4;
     for (u32 i = 0; i < before.size(); i++) {
         if (i >= own && i < 0xA0000) continue;
-        if (i >= 0x46C && i < 0x470) continue;  // the tick count
+        if (i >= sim::Bios(BiosData::Ticks) && i < sim::Bios(BiosData::Ticks) + 4) continue;
         if (before[i] != m.memory[i]) changed.push_back(i);
     }
     return changed;
@@ -225,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(AllShells, Shells,
 TEST(Environment, DosBoxSecondaryShellIsFoundThroughItsParentWord) {
     sim::Machine m(With({"S=1", "r$$=1"}, 128, Shell::DosBox, 1));
     u32 own = m.Linear(m.ruk.prefix, 0);
-    EXPECT_EQ(m.Word(own + 0x10), m.primary.prefix) << "the Ctrl-Break word names the first shell";
+    EXPECT_EQ(m.Word(own + Prefix::BreakSegment), m.primary.prefix) << "the Ctrl-Break word names the first shell";
     m.Run("Z \"in\"");
     EXPECT_EQ(Var(m), "in");
     EXPECT_EQ(Value(m.MasterEnvironment(), "RUK"), "<absent>");
@@ -259,17 +261,18 @@ TEST(Environment, SvarcomShellsCanReloadAfterEveryChange) {
     // A block whose owner does not carry SvarCOM's signature is not touched
     // beyond the environment.
     sim::Machine m(With({"RUK=old", "COMSPEC=A:\\COMMAND.COM", "r$$=1"}, 256, Shell::SvarCom));
-    m.SetWord(m.Linear(m.primary.prefix, 0x100), 0x1234);
-    u16 pointer = m.Word(m.Linear(m.primary.prefix, 0x1CE));
+    m.SetWord(m.Linear(m.primary.prefix, Prefix::Size), 0x1234);  // the signature's first word
+    const u16 comspecPointer = 0x1CE;
+    u16 pointer = m.Word(m.Linear(m.primary.prefix, comspecPointer));
     m.Run("Z \"new\"");
     EXPECT_EQ(Var(m), "new");
-    EXPECT_EQ(m.Word(m.Linear(m.primary.prefix, 0x1CE)), pointer);
+    EXPECT_EQ(m.Word(m.Linear(m.primary.prefix, comspecPointer)), pointer);
     EXPECT_FALSE(m.ShellsCanReload()) << "the simulated SvarCOM still checks its pointer";
 }
 
 TEST(Environment, ParentWordThatIsNoPrefixFallsBackToTheBreakWord) {
     sim::Machine m(With({"r$$=1"}));
-    m.SetWord(m.Linear(m.ruk.prefix, 0x16), 0x5000);  // not a program prefix
+    m.SetWord(m.Linear(m.ruk.prefix, Prefix::Parent), 0x5000);  // not a program prefix
     m.Run("Z \"ok\"");
     EXPECT_EQ(Var(m), "ok");
 }
@@ -284,23 +287,23 @@ TEST(Environment, UnprovenBlocksAreNeverWritten) {
         {"no prefix names the shell",
          [](sim::Machine& m) {
              u32 own = m.Linear(m.ruk.prefix, 0);
-             m.SetWord(own + 0x16, 0x5000);
-             m.SetWord(own + 0x10, 0x6000);
+             m.SetWord(own + Prefix::Parent, 0x5000);
+             m.SetWord(own + Prefix::BreakSegment, 0x6000);
          },
          "Z \"x\""},
         {"the shell's environment has no memory control block",
          [](sim::Machine& m) {
-             u16 env = m.Word(m.Linear(m.primary.prefix, 0x2C));
-             m.SetByte(m.Linear(env - 1, 0), 'X');
+             u16 env = m.Word(m.Linear(m.primary.prefix, Prefix::Environment));
+             m.SetByte(m.Linear(env - 1, MemoryBlock::Mark), 'X');
          },
          "Z \"x\""},
         {"the shell names environment segment 0",
-         [](sim::Machine& m) { m.SetWord(m.Linear(m.primary.prefix, 0x2C), 0); },
+         [](sim::Machine& m) { m.SetWord(m.Linear(m.primary.prefix, Prefix::Environment), 0); },
          "E"},
         {"/M: neither int 2Eh nor the chains of parents and memory blocks lead to a shell",
          [](sim::Machine& m) {
              m.SetWord(0x2E * 4 + 2, 0x7000);
-             m.SetWord(m.Linear(m.primary.prefix, 0x16), 0x7100);
+             m.SetWord(m.Linear(m.primary.prefix, Prefix::Parent), 0x7100);
          },
          "Z \"x\" /M", true},
     };
@@ -312,7 +315,7 @@ TEST(Environment, UnprovenBlocksAreNeverWritten) {
         EXPECT_EQ(m.Run(c.tail), 0) << c.what;
         EXPECT_EQ(m.err, "Out of environment space\a\r\n") << c.what;
         std::vector<u32> counter;
-        if (c.counted) counter.push_back(m.Linear(m.Word(m.Linear(m.primary.prefix, 0x2C)), 4));
+        if (c.counted) counter.push_back(m.Linear(m.Word(m.Linear(m.primary.prefix, Prefix::Environment)), 4));
         EXPECT_EQ(ChangedOutsideRuk(m, before), counter) << c.what;
     }
 }

@@ -1,6 +1,7 @@
 // X and XE: running a child program, and this program's own path.
 #include <gtest/gtest.h>
 
+#include "platform/prefix.h"
 #include "sim_test.h"
 
 namespace {
@@ -93,7 +94,7 @@ TEST(Execute, Failures) {
         EXPECT_EQ(Var(m), "<absent>") << c.args;
         EXPECT_TRUE(m.disks.runs.empty()) << c.args;
         u32 prefix = m.Linear(m.ruk.prefix, 0);
-        EXPECT_EQ(m.Word(prefix), 0x20CD) << "the prefix keeps its INT 20h";
+        EXPECT_EQ(m.Word(prefix + Prefix::Exit), Prefix::ExitInstruction) << "the prefix keeps its INT 20h";
     }
     sim::Machine m = WithChild({3, 0, 0x9000});
     EXPECT_EQ(m.Run("X \"CHILD.COM\""), 8) << "not enough memory";

@@ -25,7 +25,7 @@ TEST(Hardware, CoprocessorAndProcessor) {
     };
     for (const auto& c : cases) {
         sim::Machine m(Quiet());
-        m.SetWord(0x410, c.equipment);
+        m.SetWord(sim::Bios(BiosData::Equipment), c.equipment);
         m.system.processorClass = c.processor;
         EXPECT_EQ(m.Run(c.args), c.answer) << c.args << " " << std::hex << c.equipment;
         EXPECT_EQ(Var(m), std::to_string(c.answer)) << c.args;

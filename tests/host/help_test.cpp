@@ -1,4 +1,4 @@
-// The help screens: the pages byte for byte, the pager's tails, what each
+// The help screens: the pages byte for byte, what each
 // answer to a pager prompt does, time-outs, Ctrl-Break, and the screen.
 #include <gtest/gtest.h>
 
@@ -165,7 +165,7 @@ TEST(Help, EachAnswerToEachPrompt) {
         Answer(m, c.answers);
         EXPECT_EQ(m.Run(""), 0) << c.what;
         EXPECT_EQ(m.ending, sim::Ending::Exit) << c.what;
-        EXPECT_TRUE(m.out == c.out) << c.what;
+        EXPECT_EQ(m.out, c.out) << c.what;
         if (c.shown) {
             EXPECT_TRUE(Shows(m, c.shown)) << c.what;
         } else {
@@ -178,26 +178,21 @@ TEST(Help, EachAnswerToEachPrompt) {
     }
 }
 
-TEST(Help, ThePagerTails) {
-    const std::string tail = "\" \xFF}~\xAD/A31/W15/NXV-=/B/C/K\r";
-    const std::string more = "\x5D C \"Press Esc to exit, P to Pause - CR, or space bar for --More-- " + tail;
-    const std::string last = "\x66 C \"Press PgUp to repeat the first screen - Esc, CR, or space bar to exit: " + tail;
-    ASSERT_EQ(more.size(), 94u);
-    ASSERT_EQ(last.size(), 103u);
-    for (const auto& [answers, block] : {std::pair{std::vector<u16>{key::Esc}, more},
-                                         std::pair{std::vector<u16>{Wait, Wait, Wait}, last}}) {
-        sim::Machine m(Quiet());
-        Answer(m, answers);
-        m.Run("");
-        std::string prefix((const char*)&m.memory[m.Linear(m.ruk.prefix, 0x80)], block.size());
-        EXPECT_TRUE(prefix == block);
-    }
+TEST(Help, KeysTypedAheadAreLostAtEachPrompt) {
+    // Esc typed before the help starts never answers a prompt: each prompt
+    // waits its 15 seconds.
+    sim::Machine m(Quiet());
+    m.StoreKey(key::Esc);
+    m.StoreKey(key::Esc);
+    m.Run("");
+    EXPECT_EQ(m.out, P1 + P2 + P3);
+    EXPECT_NEAR(Seconds(m), 45, 1);
 }
 
 TEST(Help, PromptsTimeOutWithACountdown) {
     sim::Machine m(Quiet());
     m.Run("");
-    EXPECT_TRUE(m.out == P1 + P2 + P3);
+    EXPECT_EQ(m.out, P1 + P2 + P3);
     const std::string countdown = "9\b8\b7\b6\b5\b4\b3\b2\b1\b0\b*\b";
     EXPECT_EQ(m.err, countdown + countdown + countdown);
     EXPECT_NEAR(Seconds(m), 45, 1);
@@ -237,7 +232,7 @@ TEST(Help, RefusedKeys) {
         sim::Machine m(Quiet());
         for (const auto& [at, k] : c.keys) m.PressAfter(at, k < 0x80 ? sim::KeyOf((u8)k) : k);
         EXPECT_EQ(m.Run(c.args), 0) << c.args;
-        EXPECT_TRUE(m.out == c.out) << c.args;
+        EXPECT_EQ(m.out, c.out) << c.args;
         EXPECT_NEAR(Seconds(m), c.ends, 0.1) << c.args;
     }
 }
@@ -249,7 +244,7 @@ TEST(Help, CtrlBreakEndsTheWaitsForTheRestOfTheHelp) {
     m.CtrlBreakAfter(2);
     EXPECT_EQ(m.Run(""), 0);
     EXPECT_EQ(m.ending, sim::Ending::Exit);
-    EXPECT_TRUE(m.out == P1 + P2 + P3);
+    EXPECT_EQ(m.out, P1 + P2 + P3);
     EXPECT_EQ(m.err, "*\b*\b*\b");
     EXPECT_NEAR(Seconds(m), 2, 0.1);
     EXPECT_TRUE(Shows(m, page3Lines[12]));
@@ -259,7 +254,7 @@ TEST(Help, CtrlBreakEndsTheWaitsForTheRestOfTheHelp) {
     n.CtrlBreakAfter(2);
     n.PressAfter(3, key::Space);
     EXPECT_EQ(n.Run(""), 0);
-    EXPECT_TRUE(n.out == P1.substr(0, P1.size() - 1) + "\a\a\r" + P2 + P3);
+    EXPECT_EQ(n.out, P1.substr(0, P1.size() - 1) + "\a\a\r" + P2 + P3);
     EXPECT_NEAR(Seconds(n), 3, 0.1);
 }
 
@@ -308,7 +303,7 @@ TEST(Help, ScreenAndAttributes) {
         m.stdoutIsConsole = false;
         m.PutCell(3, 3, 'x', 0x07);
         m.Run("");
-        EXPECT_TRUE(m.out == P1 + P2 + P3);
+        EXPECT_EQ(m.out, P1 + P2 + P3);
         EXPECT_TRUE(Empty(m, 0x07));
     }
 }

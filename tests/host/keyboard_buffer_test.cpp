@@ -8,8 +8,10 @@ namespace {
 
 std::vector<u16> Buffer(const sim::Machine& m) {
     std::vector<u16> keys;
-    for (u16 at = m.Word(0x41A); at != m.Word(0x41C); at = at + 2 == 0x3E ? 0x1E : at + 2)
-        keys.push_back(m.Word(0x400 + at));
+    const u16 start = m.Word(sim::Bios(BiosData::KeyboardStart)), end = m.Word(sim::Bios(BiosData::KeyboardEnd));
+    for (u16 at = m.Word(sim::Bios(BiosData::KeyboardHead)); at != m.Word(sim::Bios(BiosData::KeyboardTail));
+         at = at + 2 == end ? start : at + 2)
+        keys.push_back(m.Word(sim::Bios(at)));
     return keys;
 }
 
@@ -65,9 +67,9 @@ TEST(KeyboardBuffer, LockKeys) {
     };
     for (const auto& c : cases) {
         sim::Machine m(Quiet());
-        m.SetByte(0x417, c.before);
+        m.SetByte(sim::Bios(BiosData::ShiftFlags), c.before);
         m.Run(c.args);
-        EXPECT_EQ(m.Byte(0x417), c.after) << c.args;
+        EXPECT_EQ(m.Byte(sim::Bios(BiosData::ShiftFlags)), c.after) << c.args;
         EXPECT_EQ(Var(m), c.result) << c.args;
         EXPECT_EQ(m.exitCode, std::stoi(c.result, nullptr, strchr(c.args, 'H') ? 16 : 10)) << c.args;
     }

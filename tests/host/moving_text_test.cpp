@@ -33,17 +33,42 @@ TEST(MovingText, OneFrameOfAnEightyByteFile) {
     EXPECT_EQ(Var(m), "A");
     std::vector<std::string> frames = Frames(m);
     EXPECT_EQ(m.err.size(), frames.size() * 79);
-    EXPECT_GE(frames.size(), 6u) << "about seven steps of 15 hundredths in a second";
+    ASSERT_GE(frames.size(), 2u) << "the one frame is written again at each step";
     for (const std::string& f : frames) EXPECT_EQ(f, text.substr(0, 79)) << "the 80th byte never shows";
     EXPECT_EQ(m.out, "a") << "the key is echoed";
     // Echoed at the end of the bottom row, which the teletype then scrolls up.
     EXPECT_EQ(m.ScreenChar(23, 79), 'a');
 }
 
+// A step lasts 15 hundredths of the DOS clock and ends early when the
+// second turns: six or seven steps in each second, wherever in the second
+// the marquee starts, and also across a minute turn, where the second
+// falls from 59 to 0 and the step is measured from the new reading.
+TEST(MovingText, SixOrSevenStepsASecond) {
+    struct {
+        const char* what;
+        int second, hundredths;
+    } starts[] = {{"on a second", 0, 0}, {"mid-second", 0, 50}, {"across a minute turn", 58, 50}};
+    for (const auto& s : starts) {
+        sim::Machine m = WithFile("NEWS.TXT", Text(300));
+        m.SetTime(8, 0, s.second, s.hundredths);
+        m.PressAfter(4.05, sim::KeyOf('a'));
+        EXPECT_EQ(m.Run("TE \"NEWS.TXT\""), 65) << s.what;
+        // The frames: the first, one after each step ended in the four
+        // seconds, and one after the step in which the key came.
+        size_t frames = Frames(m).size();
+        ASSERT_GE(frames, 2u) << s.what;
+        size_t steps = frames - 2;
+        EXPECT_GE(steps, 4 * 6u) << s.what << ": at least six steps a second";
+        EXPECT_LE(steps, 4 * 7u) << s.what << ": at most seven steps a second";
+    }
+}
+
 TEST(MovingText, OnlyTheFirstFourKilobytesTakePart) {
     std::string text = Text(5000);
     sim::Machine m = WithFile("LONG.TXT", text);
-    m.PressAfter(4020 * 0.15 + 0.05, sim::key::Enter);
+    // At six steps a second or more, the key comes after frame 4018.
+    m.PressAfter(4020 / 6 + 1, sim::key::Enter);
     EXPECT_EQ(m.Run("TE \"LONG.TXT\""), 125);
     std::vector<std::string> frames = Frames(m);
     ASSERT_GT(frames.size(), 4018u);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/command_line.h"
+#include "platform/prefix.h"
 #include "platform/sim/machine.h"
 
 namespace {
@@ -11,13 +12,14 @@ std::string Text(u16 pos, u16 len) {
     return std::string((const char*)prefix + pos, len);
 }
 
-// Parses the tail as start-up would for its command letters.
+// Parses the tail as start-up would for its command letters: by default
+// from behind a blank and a one-letter command word (83h).
 struct Parse {
     sim::Machine m;
-    explicit Parse(const std::string& tail, u16 start = 0x83) {
+    explicit Parse(const std::string& tail, u16 start = Prefix::Tail + 2) {
         m.Prepare(tail);
-        line.letters[0] = prefix[0x5D];
-        line.letters[1] = prefix[0x5E];
+        line.letters[0] = prefix[Prefix::Fcb1Name];
+        line.letters[1] = prefix[Prefix::Fcb1Name + 1];
         ParseCommandTail(start);
     }
     std::string quoted() const { return Text(line.quotedPos, line.quotedLen); }
@@ -92,7 +94,7 @@ TEST(Parser, AttributeAndSound) {
         Parse p(c.tail);
         EXPECT_EQ(line.sw.attribute, c.attribute) << c.tail;
         EXPECT_EQ(line.sw.sound, c.sound) << c.tail;
-        EXPECT_EQ(Global(SoundGiven), c.soundGiven) << c.tail;
+        EXPECT_EQ(Given(SwitchS), c.soundGiven) << c.tail;
     }
 }
 
@@ -101,22 +103,22 @@ TEST(Parser, FlagLetters) {
         const char* tail;
         u8 global, local;
     } cases[] = {
-        {" C /NX", 0, BreakAllowed | NoNewLine | ExtendedKeys},
-        {" C /nx", 0, BreakAllowed | NoNewLine | ExtendedKeys},
-        {" C /T", TrimLeft | TrimRight, BreakAllowed},
-        {" C /T-", TrimLeft, BreakAllowed},
-        {" C /T+", TrimRight, BreakAllowed},
-        {" C /TR", TrimRight, BreakAllowed},
-        {" C /tl", TrimLeft, BreakAllowed},
-        {" C /TB", TrimLeft | TrimRight, BreakAllowed},
-        {" C /TX", TrimLeft | TrimRight, BreakAllowed | ExtendedKeys},  // X read again
-        {" C /C", 0, 0},
-        {" C /E", 0, BreakAllowed | ExtendedKeys | SpecialKeys},
-        {" C /Y", 0, BreakAllowed | ExtendedKeys | SpecialKeys | KeepText},
-        {" C /H/R/U/L/I", HexOutput | ReturnCode | UpperCase | LowerCase | RestartWait, BreakAllowed},
-        {" C /M/K", 0, BreakAllowed | MasterEnv | Countdown},
-        {" C /Z/9\t/?", 0, BreakAllowed},  // not switches: nothing changes
-        {" C x y /N", 0, BreakAllowed | NoNewLine},  // a third word is skipped
+        {" C /NX", 0, SwitchN | SwitchX},
+        {" C /nx", 0, SwitchN | SwitchX},
+        {" C /T", SwitchTL | SwitchTR, 0},
+        {" C /T-", SwitchTL, 0},
+        {" C /T+", SwitchTR, 0},
+        {" C /TR", SwitchTR, 0},
+        {" C /tl", SwitchTL, 0},
+        {" C /TB", SwitchTL | SwitchTR, 0},
+        {" C /TX", SwitchTL | SwitchTR, SwitchX},  // X read again
+        {" C /C", 0, SwitchC},
+        {" C /E", 0, SwitchX | SwitchE},
+        {" C /Y", 0, SwitchX | SwitchE | SwitchY},
+        {" C /H/R/U/L/I", SwitchH | SwitchR | SwitchU | SwitchL | SwitchI, 0},
+        {" C /M/K", 0, SwitchM | SwitchK},
+        {" C /Z/9\t/?", 0, 0},  // not switches: nothing changes
+        {" C x y /N", 0, SwitchN},  // a third word is skipped
     };
     for (const auto& c : cases) {
         Parse p(c.tail);
@@ -126,7 +128,7 @@ TEST(Parser, FlagLetters) {
     Parse e(" C /E");
     EXPECT_EQ(line.sw.keyBase, 0x10);
     Parse o(" C /O");
-    EXPECT_EQ(line.sw.output, EchoOnScreen);
+    EXPECT_EQ(line.sw.output, SwitchO);
 }
 
 TEST(Parser, VariableName) {
@@ -148,12 +150,12 @@ TEST(Parser, VariableName) {
     for (const auto& c : cases) {
         Parse p(c.tail);
         EXPECT_EQ(p.name(), c.name) << c.tail;
-        EXPECT_EQ(Local(KeepNameCase), c.keepCase) << c.tail;
+        EXPECT_EQ(Given(SwitchVAmpersand), c.keepCase) << c.tail;
     }
     Parse p(" Z /Vab/N");
-    EXPECT_TRUE(Local(NoNewLine)) << "switches go on after the name";
+    EXPECT_TRUE(Given(SwitchN)) << "switches go on after the name";
     Parse q(" Z /Vx /U");
-    EXPECT_TRUE(Global(UpperCase));
+    EXPECT_TRUE(Given(SwitchU));
 }
 
 TEST(Parser, ParseNumber) {
@@ -211,7 +213,7 @@ TEST(Parser, NeverReadsPastTheTail) {
     EXPECT_EQ(line.quotedPos, 0);
     EXPECT_EQ(line.secondPos, 0);
     m.Prepare(" Z \"abc\"");
-    prefix[0x80] = 0xFF;
+    prefix[Prefix::TailLength] = 0xFF;
     memset(prefix + 0x89, 'x', 0x77);  // no CR anywhere after the text
     ParseCommandTail(0x83);
     EXPECT_EQ(line.quotedLen, 3);

@@ -54,9 +54,9 @@ TEST(Printer, InitialiseAndPrintScreen) {
     for (const auto& c : cases) {
         sim::Machine m(Quiet());
         m.system.printerStatus = c.status;
-        m.SetByte(0x500, 0x55);
+        m.SetByte(sim::Bios(BiosData::PrintScreenStatus), 0x55);
         EXPECT_EQ(m.Run(c.args), c.exitCode) << c.args;
-        EXPECT_EQ(m.Byte(0x500), c.printScreen) << c.args;
+        EXPECT_EQ(m.Byte(sim::Bios(BiosData::PrintScreenStatus)), c.printScreen) << c.args;
         EXPECT_EQ(m.system.printerInits, c.args[1] == 'E' ? 1 : 0) << c.args;
     }
 }

@@ -115,7 +115,8 @@ TEST(ReadCharacter, ResultsOfI) {
         EXPECT_EQ(m.Run(c.args), c.exitCode) << c.args;
         EXPECT_EQ(m.out, c.echo) << c.args;
         EXPECT_EQ(Var(m), c.result) << c.args;
-        EXPECT_EQ((m.Word(0x41C) - m.Word(0x41A) + 32) % 32 / 2, c.left) << c.args;
+        u16 head = m.Word(sim::Bios(BiosData::KeyboardHead)), tail = m.Word(sim::Bios(BiosData::KeyboardTail));
+        EXPECT_EQ((tail - head + 32) % 32 / 2, c.left) << c.args;
         EXPECT_EQ(m.CursorRow(), 0) << "no new line without a prompt";
     }
     sim::Machine m(Quiet());

@@ -7,7 +7,7 @@
 
 namespace {
 
-const u32 resetFlag = 0x472;
+const u32 resetFlag = sim::Bios(BiosData::ResetFlag);
 
 TEST(Reboot, ReportsTheResetFlag) {
     struct {

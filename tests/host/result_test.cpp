@@ -29,7 +29,7 @@ TEST_F(ResultTest, SetResultNumber) {
         SetResultNumber(c.first);
         EXPECT_EQ(Result(), c.second) << c.first;
     }
-    line.sw.global |= HexOutput;
+    Set(SwitchH);
     const std::pair<u32, const char*> hex[] = {
         {255, "FF"}, {0, "0"}, {65536, "10000"}, {0x10005, "10005"}, {0xABCD0000, "ABCD0000"},
     };
@@ -60,14 +60,14 @@ TEST_F(ResultTest, TrimResult) {
         const char* in;
         const char* out;
     } cases[] = {
-        {TrimLeft | TrimRight, "  ab  ", "ab"},
-        {TrimLeft, "  ab  ", "ab  "},
-        {TrimRight, "  ab  ", "  ab"},
-        {TrimLeft | TrimRight, " \t\xFF", ""},
-        {TrimLeft, " \t\xFF", ""},
-        {TrimRight, "\t\xFF ", ""},
+        {SwitchTL | SwitchTR, "  ab  ", "ab"},
+        {SwitchTL, "  ab  ", "ab  "},
+        {SwitchTR, "  ab  ", "  ab"},
+        {SwitchTL | SwitchTR, " \t\xFF", ""},
+        {SwitchTL, " \t\xFF", ""},
+        {SwitchTR, "\t\xFF ", ""},
         {0, "  ab  ", "  ab  "},
-        {TrimLeft | TrimRight, "", ""},
+        {SwitchTL | SwitchTR, "", ""},
     };
     for (const auto& c : cases) {
         SetResult(c.in);
@@ -79,10 +79,10 @@ TEST_F(ResultTest, TrimResult) {
 
 TEST_F(ResultTest, ApplyCase) {
     SetResult("a b\xE9");
-    line.sw.global = UpperCase | LowerCase;  // /U wins
+    line.sw.global = SwitchU | SwitchL;  // /U wins
     ApplyCase();
     EXPECT_EQ(Result(), "A\xFF" "B\xE9");
-    line.sw.global = LowerCase;
+    line.sw.global = SwitchL;
     ApplyCase();
     EXPECT_EQ(Result(), "a b\xE9");
 }

@@ -63,7 +63,7 @@ TEST(Blank, ClearsTheWholeScreenAndHandsBackTheOldAttribute) {
         sim::Config config = Quiet();
         config.screenRows = c.rowByte == 49 ? 50 : 25;
         sim::Machine m(config);
-        m.SetByte(0x484, c.rowByte);
+        m.SetByte(sim::Bios(BiosData::Rows), c.rowByte);
         FillScreen(m, c.under);
         EXPECT_EQ(m.Run(c.args), c.exitCode) << c.args;
         EXPECT_EQ(Var(m), c.result) << c.args;
@@ -129,7 +129,8 @@ TEST(Video, ModeAndBorder) {
         m.border = c.border;
         EXPECT_EQ(m.Run(c.args), c.exitCode) << c.args;
         EXPECT_EQ(Var(m), c.result) << c.args;
-        EXPECT_EQ(m.Byte(0x449) | (m.Byte(0x487) & 0x80), c.modeAfter) << c.args;
+        EXPECT_EQ(m.Byte(sim::Bios(BiosData::VideoMode)) | (m.Byte(sim::Bios(BiosData::VideoControl)) & 0x80), c.modeAfter)
+            << c.args;
         EXPECT_EQ(m.border, c.borderAfter) << c.args;
         EXPECT_EQ(m.err, std::string(c.result) == "old" ? "Invalid command\a\r\n" : "") << c.args;
     }
@@ -154,11 +155,11 @@ TEST(Video, CursorShapeAndPosition) {
     };
     for (const auto& c : cases) {
         sim::Machine m(Quiet());
-        m.SetWord(0x460, c.shape);
+        m.SetWord(sim::Bios(BiosData::CursorShape), c.shape);
         m.SetCursor(High(c.position), Low(c.position));
         EXPECT_EQ(m.Run(c.args), c.exitCode) << c.args;
         EXPECT_EQ(Var(m), c.result) << c.args;
-        EXPECT_EQ(m.Word(0x460), c.shapeAfter) << c.args;
+        EXPECT_EQ(m.Word(sim::Bios(BiosData::CursorShape)), c.shapeAfter) << c.args;
         EXPECT_EQ(Word(m.CursorRow(), m.CursorColumn()), c.positionAfter) << c.args;
     }
 }

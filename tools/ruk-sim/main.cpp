@@ -434,7 +434,7 @@ int main(int argc, char** argv) {
         if (k < 0) m.CtrlBreakAfter(seconds);
         else m.PressAfter(seconds, (u16)k);
     }
-    if (locks >= 0) m.SetByte(0x417, (u8)locks);
+    if (locks >= 0) m.SetByte(sim::Bios(BiosData::ShiftFlags), (u8)locks);
     if (!date.empty()) {
         int y, mo, d;
         if (sscanf(date.c_str(), "%d-%d-%d", &y, &mo, &d) != 3) Fail("bad date " + date);
@@ -450,7 +450,7 @@ int main(int argc, char** argv) {
     if (memory >= 0) m.SetConventionalMemory((u16)memory);
     if (programSegment >= 0) {
         // Above the blocks already there, and not over the screen or the ROM.
-        bool conventional = programSegment < m.Word(0x413) * 64;
+        bool conventional = programSegment < m.Word(sim::Bios(BiosData::MemorySize)) * 64;
         if (programSegment <= m.ruk.prefix || (!conventional && (programSegment < 0xC000 || programSegment > 0xE000)))
             Fail("the program segment lies above the shells' blocks, below the top of conventional memory or from C000 to E000");
         m.PlaceProgram((u16)programSegment);
@@ -462,13 +462,13 @@ int main(int argc, char** argv) {
     m.system.windowsRealStandard = windows == "standard";
     if (windows == "enhanced") m.system.windowsEnhanced = 3;
     if (objection >= 0) m.system.objection = (u16)objection;
-    if (equipment >= 0) m.SetWord(0x410, (u16)equipment);
+    if (equipment >= 0) m.SetWord(sim::Bios(BiosData::Equipment), (u16)equipment);
     if (cpu >= 0) m.system.processorClass = (u8)cpu;
     m.system.ansiDriver = ansi;
     if (model >= 0) m.SetByte(0xFFFFE, (u8)model);
     for (size_t i = 0; i < biosDate.size(); i++) m.SetByte(0xFFFF5 + (u32)i, (u8)biosDate[i]);
-    if (resetFlag >= 0) m.SetWord(0x472, (u16)resetFlag);
-    u8 printScreenBefore = m.Byte(0x500);
+    if (resetFlag >= 0) m.SetWord(sim::Bios(BiosData::ResetFlag), (u16)resetFlag);
+    u8 printScreenBefore = m.Byte(sim::Bios(BiosData::PrintScreenStatus));
     std::string arguments;
     for (const std::string& w : words) arguments += (arguments.empty() ? "" : " ") + w;
 
@@ -498,9 +498,10 @@ int main(int argc, char** argv) {
     unsigned long long h = m.now / 10000;
     printf("clock at the end: %04u-%02u-%02u %02llu:%02llu:%02llu.%02llu\n", m.year, m.month, m.day, h / 360000,
            h / 6000 % 60, h / 100 % 60, h % 100);
-    printf("keyboard flags: %u\n", m.Byte(0x417));
+    printf("keyboard flags: %u\n", m.Byte(sim::Bios(BiosData::ShiftFlags)));
     if (m.system.printerInits) printf("printer initialised\n");
-    if (m.Byte(0x500) != printScreenBefore) printf("print-screen status: %02Xh\n", m.Byte(0x500));
+    u8 printScreen = m.Byte(sim::Bios(BiosData::PrintScreenStatus));
+    if (printScreen != printScreenBefore) printf("print-screen status: %02Xh\n", printScreen);
     for (u16 function : m.system.broadcasts) printf("Windows broadcast %04Xh\n", function);
     printf("environment (%u bytes):\n", m.EnvironmentCapacity(m.ReceivingPrefix()));
     for (const std::string& s : m.Environment()) printf("  %s\n", Plain(s).c_str());

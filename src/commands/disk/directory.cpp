@@ -13,9 +13,12 @@ u16 CountLevels(const u8* text) {
     return Word(backslashes, length);
 }
 
+// YE /X: the drive DOS was started from.
+static const LocalSwitch bootDrive = SwitchX;
+
 u16 CurrentDirectory() {
     if (line.eModifier) {
-        u8 drive = Local(ExtendedKeys) ? (u8)(DosBootDrive() - 1) : DosCurrentDrive();
+        u8 drive = Given(bootDrive) ? (u8)(DosBootDrive() - 1) : DosCurrentDrive();
         result.text[0] = (u8)('A' + drive);
         result.length = 1;
         return drive;

@@ -17,6 +17,9 @@ u16 AllocateWorkBuffer(u16 paragraphs) {
     return workBuffer;
 }
 
+// /X: a diskette must be writable too.
+static const LocalSwitch writable = SwitchX;
+
 u16 ProbeFloppy(u8 drive) {
     u16 buffer = AllocateWorkBuffer(64);
     u8 status = 0;
@@ -31,7 +34,7 @@ u16 ProbeFloppy(u8 drive) {
             if (status == 0 || status == 0x20) break;
         }
     }
-    if (status == 0 && Local(ExtendedKeys)) {  // /X: must be writable too
+    if (status == 0 && Given(writable)) {
         u8 write = DisketteWriteTest(drive, buffer);
         if (write >= 1 && write <= 3) status = write;
     }

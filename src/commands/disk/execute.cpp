@@ -6,12 +6,13 @@
 #include "core/environment.h"
 #include "core/result.h"
 #include "platform/platform.h"
+#include "platform/prefix.h"
 
 // XE: DOS 3 and later put a count word and the program's path behind the
 // final zero of its environment.  A block without strings has that zero at
 // offset 0.
 static u16 OwnPath() {
-    u16 env = (u16)(prefix[0x2D] << 8 | prefix[0x2C]);
+    u16 env = (u16)(PREFIX[Prefix::Environment + 1] << 8 | PREFIX[Prefix::Environment]);
     u16 at = 0;
     while (PeekByte(env, at) != 0) {
         while (PeekByte(env, at) != 0)
@@ -32,44 +33,44 @@ u16 ExecuteProgram() {
     // argument, an empty tail behind the program's path, whose NUL is the
     // length byte; without either, over RUK's own tail.
     const char* path = "";
-    u16 tail = 0x80;
+    u16 tail = Prefix::TailLength;
     u16 q = line.quotedPos;
     if (q != 0) {
         u16 end = q + line.quotedLen;  // the closing double quote
         if (line.secondPos == end + 1) {
             // A bare word right behind the quote needs the quote for its
             // length byte: the path moves onto its opening quote.
-            for (u16 i = q; i < end; i++) prefix[i - 1] = prefix[i];
+            for (u16 i = q; i < end; i++) PREFIX[i - 1] = PREFIX[i];
             q--;
             end--;
         }
-        path = (const char*)prefix + q;
-        prefix[end] = 0;
+        path = (const char*)PREFIX + q;
+        PREFIX[end] = 0;
         tail = end;
         // DOS loads any file without an EXE header as a .COM image, the
         // text of a batch file too: that is refused as DOS refuses a
         // program of an invalid format.
         u32 extension;
-        __builtin_memcpy(&extension, prefix + end - 4, 4);
+        __builtin_memcpy(&extension, PREFIX + end - 4, 4);
         if (end - q >= 4 && (extension & 0xDFDFDFFF) == 0x5441422E) return 11;  // ".BAT", any case
     }
     u8 len = (u8)line.secondLen;
     if (line.secondPos != 0) tail = line.secondPos - 1;
-    prefix[tail] = len;
-    prefix[tail + 1 + len] = '\r';
+    PREFIX[tail] = len;
+    PREFIX[tail + 1 + len] = '\r';
     // The first two names of the arguments go into the two FCBs.
-    u8* first = prefix + (line.firstFilePos ? line.firstFilePos : tail + 1);
-    u8* after = DosParseFcb(first, prefix + 0x5C);
-    DosParseFcb(line.secondFilePos ? prefix + line.secondFilePos : after, prefix + 0x6C);
+    u8* first = PREFIX + (line.firstFilePos ? line.firstFilePos : tail + 1);
+    u8* after = DosParseFcb(first, PREFIX + Prefix::Fcb1);
+    DosParseFcb(line.secondFilePos ? PREFIX + line.secondFilePos : after, PREFIX + Prefix::Fcb2);
     // EXEC parameter block: the environment (0: a copy of RUK's), then the
     // command tail and the two FCBs as far pointers.
     static u16 block[7];
     u16 segment = OwnSegment();
     block[1] = tail;
     block[2] = segment;
-    block[3] = 0x5C;
+    block[3] = Prefix::Fcb1;
     block[4] = segment;
-    block[5] = 0x6C;
+    block[5] = Prefix::Fcb2;
     block[6] = segment;
     ForgetWalk();
     u16 error = DosExec(path, block);

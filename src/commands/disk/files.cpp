@@ -10,7 +10,7 @@ Measured measured;
 
 u16 OpenAndMeasure(u16 pos, u16 len) {
     if (pos == 0) FailInvalidCommand();
-    char* name = (char*)prefix + pos;
+    char* name = (char*)PREFIX + pos;
     // C:\DOS\ is opened as C:\DOS; A:\ and a lone \ stay.
     if (len > 1 && name[len - 1] == '\\' && name[len - 2] != ':' && name[len - 2] != ' ') len--;
     name[len] = 0;
@@ -42,7 +42,7 @@ u16 OpenAndMeasure(u16 pos, u16 len) {
 static u16 FullPath() {
     NOT_ZEROED static u8 name[130];
     u8 len = (u8)line.secondLen;
-    __builtin_memcpy(name, prefix + line.secondPos, len);
+    __builtin_memcpy(name, PREFIX + line.secondPos, len);
     u8 last = len ? name[len - 1] : '\\';
     bool directory = last == '\\' || last == ':' || last == '.';
     if (last != '.' && directory) name[len++] = '.';
@@ -57,14 +57,19 @@ static u16 FullPath() {
     return depth;
 }
 
+// What the local switches mean to F: /E (or /Y) asks for the date, and
+// then /C for the date as it is packed; otherwise /X gives the byte count
+// in hexadecimal as the result.
+static const LocalSwitch dateForm = SwitchE, packedDate = SwitchC, hexadecimalBytes = SwitchX;
+
 u16 FileInformation() {
     if (line.letters[1] == 'P') return FullPath();
     if (u16 error = OpenAndMeasure(line.secondPos, line.secondLen)) return error;
-    if (Local(SpecialKeys)) {  // /E (or /Y): the date form
+    if (Given(dateForm)) {
         if (measured.handle == 0) return 0;
         u32 stamp = DosFileDateTime(measured.handle);
         u16 date = (u16)(stamp >> 16);
-        if (!Local(BreakAllowed)) {  // /C: the packed date
+        if (Given(packedDate)) {
             SetResultNumber(date);
             return date & 31;
         }
@@ -73,8 +78,8 @@ u16 FileInformation() {
         return BuildDateTime(day, code, (u16)stamp);
     }
     u32 value = measured.size;  // 0 for a directory
-    if (Local(ExtendedKeys)) AppendHex(value);  // /X: the byte count in hexadecimal
+    if (Given(hexadecimalBytes)) AppendHex(value);
     if (line.sw.attribute == 0) value = value == 0 ? 0 : (value >> 10) + 1;
-    if (!Local(ExtendedKeys)) SetResultNumber(value);
+    if (!Given(hexadecimalBytes)) SetResultNumber(value);
     return ScaleExitCode(value, 0);
 }

@@ -5,16 +5,22 @@
 #include "core/result.h"
 #include "platform/platform.h"
 
+// What /H, /N and /K mean to L: the serial number, and the label that the
+// boot record keeps (both from the media identification), and whether the
+// drive is local or remote.
+static const GlobalSwitch serialNumber = SwitchH;
+static const LocalSwitch bootRecordLabel = SwitchN, localOrRemote = SwitchK;
+
 // Leaves the label (or the serial text) as the result string; returns 0
 // when there is none, 1 when there is, 2 when the media identification
 // request failed.
 static u8 FindLabel(u8 drive) {
     NOT_ZEROED static u8 area[64];  // the found directory entry, or the media record
     const u8* label = area + 6;
-    if (Global(HexOutput) || Local(NoNewLine)) {  // /H or /N: the boot record
+    if (Given(serialNumber) || Given(bootRecordLabel)) {
         area[0] = area[1] = 0;  // information level 0
         if (DosMediaId(drive, area) != 0) return 2;
-        if (Global(HexOutput)) {
+        if (Given(serialNumber)) {
             // The serial number as 1A2B-3C4D: each half with its leading
             // zeros behind a 1, which then gives way.
             AppendHex(0x10000 | (u32)(area[5] << 8 | area[4]));
@@ -50,8 +56,8 @@ u16 VolumeLabel() {
         if (line.quotedPos == 0 || line.quotedLen != result.length) return 0;
         return FarEqual(OwnSegment(), line.quotedPos, resultStart, result.length);
     }
-    if (!Local(Countdown)) return found == 1;
-    u16 attributes;  // /K: local or remote instead
+    if (!Given(localOrRemote)) return found == 1;
+    u16 attributes;
     if (DosRemote(drive, &attributes) != 0) return 0;
     return attributes & 0x1000 ? 3 : 2;
 }

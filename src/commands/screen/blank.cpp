@@ -5,16 +5,20 @@
 #include "core/command_line.h"
 #include "core/commands.h"
 #include "core/result.h"
+#include "platform/bios_data.h"
 #include "platform/platform.h"
 
 u8 extraRows;
+
+// BX: the number of rows instead of the old attribute.
+static const LocalSwitch rowCount = SwitchX;
 
 u16 BlankScreen() {
     // /W asks for rows: the 8x14 set up to 25 (read as signed), 8x8 beyond.
     s16 rows = (s16)line.sw.wait;
     if (rows != 0) VideoLoadRomFont(rows <= 25 ? 0x11 : 0x12);
     // No row count (a value of 24 or less) means 25 rows.
-    u8 lastRow = PeekByte(0x40, 0x84);
+    u8 lastRow = PeekByte(BiosData::Segment, BiosData::Rows);
     extraRows = lastRow > 24 ? (u8)(lastRow - 24) : 0;
 
     u8 old = High(VideoReadCell());
@@ -35,7 +39,7 @@ u16 BlankScreen() {
     VideoSetCursor(0, 0);
     VideoClearWindow(line.sw.attribute, 0, ScreenCorner());
 
-    u16 value = Local(ExtendedKeys) ? (u16)(25 + extraRows) : old;
+    u16 value = Given(rowCount) ? (u16)(25 + extraRows) : old;
     if (!line.eModifier) return SetResultNumber(value);
     AppendHex(value);
     return value;

@@ -7,12 +7,14 @@
 
 // The cursor: its shape (or under /X its position) as the result, and the
 // exit code from the shape, start line in the high nibble, end line low.
+static const LocalSwitch position = SwitchX;
+
 static u16 Cursor() {
     u16 shape = VideoCursorShape();
-    u16 old = Local(ExtendedKeys) ? VideoGetCursor() : shape;
+    u16 old = Given(position) ? VideoGetCursor() : shape;
     u16 n = SecondArgumentNumber();
     if (n != 0) {
-        if (Local(ExtendedKeys)) VideoSetCursor(High(n), Low(n));
+        if (Given(position)) VideoSetCursor(High(n), Low(n));
         else VideoSetCursorShape(n);
     }
     SetResultNumber(old);

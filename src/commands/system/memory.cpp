@@ -6,13 +6,15 @@
 #include "core/result.h"
 #include "platform/platform.h"
 
+static const LocalSwitch extended = SwitchE, all = SwitchX;
+
 u16 MemorySize() {
     u16 kilobytes;
-    if (Local(SpecialKeys)) {
+    if (Given(extended)) {
         kilobytes = CmosExtendedMemory();
     } else {
         kilobytes = BiosMemorySize();
-        if (!Local(ExtendedKeys)) {
+        if (!Given(all)) {
             // Loaded high, above the top of conventional memory, RUK has
             // none of it above itself.
             u16 below = OwnSegment() >> 6;
@@ -20,5 +22,5 @@ u16 MemorySize() {
         }
     }
     SetResultNumber(kilobytes);
-    return ScaleExitCode(kilobytes, Local(SpecialKeys) ? 1024 : 0);  // /E: megabytes
+    return ScaleExitCode(kilobytes, Given(extended) ? 1024 : 0);  // in megabytes
 }

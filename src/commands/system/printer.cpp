@@ -5,10 +5,14 @@
 #include "core/command_line.h"
 #include "core/commands.h"
 #include "core/result.h"
+#include "platform/bios_data.h"
 #include "platform/platform.h"
 
 static const u8 errorBits = 0x29;  // time-out, I/O error, out of paper
 static const u8 readyBits = 0x90;  // selected, not busy
+
+// PE /X: the Print Screen key never works.
+static const LocalSwitch noPrintScreen = SwitchX;
 
 u16 PrinterReady() {
     ShowPrompt();
@@ -19,6 +23,6 @@ u16 PrinterReady() {
     if (mask != 0) return SetResultNumber(mask & (0xFF00 | status));
     u8 ready = !(status & errorBits) && (status & readyBits);
     // The print-screen status: 01h makes the BIOS ignore the key.
-    if (line.eModifier) PokeByte(0x40, 0x100, (u8)(Local(ExtendedKeys) || !ready));
+    if (line.eModifier) PokeByte(BiosData::Segment, BiosData::PrintScreenStatus, (u8)(Given(noPrintScreen) || !ready));
     return SetResultNumber(ready);
 }

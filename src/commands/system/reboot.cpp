@@ -5,16 +5,16 @@
 #include "core/command_line.h"
 #include "core/commands.h"
 #include "core/result.h"
+#include "platform/bios_data.h"
 #include "platform/platform.h"
-
-static const u16 warmRestart = 0x1234;
 
 u16 Reboot() {
     if (line.quotedPos != 0) {
         ReadCharacter();  // whatever it returns, the restart follows
         line.secondLen = 0;
     }
-    if (line.secondLen != 0) return SetResultNumber(PeekWord(0x40, 0x72) == warmRestart);
+    if (line.secondLen != 0)
+        return SetResultNumber(PeekWord(BiosData::Segment, BiosData::ResetFlag) == BiosData::WarmRestart);
     // Read only now: the key wait may have set the E modifier.
-    RestartMachine(line.eModifier ? 0 : warmRestart);
+    RestartMachine(line.eModifier ? 0 : BiosData::WarmRestart);
 }

@@ -4,9 +4,10 @@
 #include "core/commands.h"
 #include "core/output.h"
 #include "core/result.h"
+#include "platform/bios_data.h"
 #include "platform/platform.h"
 
-static const u8 lockBits = 0x70;  // Scroll Lock 10h, Num Lock 20h, Caps Lock 40h
+static const u8 lockBits = 0x70;  // Scroll Lock, Num Lock and Caps Lock in the shift flags
 
 // The keys stored so far.
 static u8 stored;
@@ -33,14 +34,14 @@ static void StoreNumber(u16 n) {
 }
 
 static u16 LockKeys() {
-    u8 flags = PeekByte(0x40, 0x17);
+    u8 flags = PeekByte(BiosData::Segment, BiosData::ShiftFlags);
     u8 locks = flags & lockBits;
     u16 value = locks;
     if (line.secondLen != 0) {
         u16 mask = SecondArgumentNumber();
         if (mask != 0) value = locks & mask;
     } else {
-        PokeByte(0x40, 0x17, (u8)((flags & ~lockBits) | (line.sw.wait & lockBits)));
+        PokeByte(BiosData::Segment, BiosData::ShiftFlags, (u8)((flags & ~lockBits) | (line.sw.wait & lockBits)));
     }
     return SetResultNumber(value);
 }

@@ -11,10 +11,10 @@
 // The "&name" form: the value of the variable name, from the block that the
 // result would go to.  The closing double quote becomes the name's "=".
 static void CopyVariable() {
-    const u8* key = prefix + line.quotedPos + 1;
-    prefix[line.quotedPos + line.quotedLen] = '=';
+    const u8* key = PREFIX + line.quotedPos + 1;
+    PREFIX[line.quotedPos + line.quotedLen] = '=';
     u16 at = LocateVariable(key, line.quotedLen, false);
-    line.sw.local &= (u8)~MasterEnv;  // the result goes to the parent
+    Clear(SwitchM);  // the result goes to the parent
     if (at == 0xFFFF) return;
     u16 value = (u16)(at + line.quotedLen);
     CopyFarToResult(env.segment, value, (u8)(FarFind(env.segment, value, 255, 0) - value));
@@ -27,7 +27,8 @@ static void CopyVariable() {
 // Ctrl-Z (the end of a DOS text file) or at the end of the file, and is
 // echoed with its CR, as DOS echoes it.
 static void ReadInputLine() {
-    if ((DosDeviceInfo(0) & 0x81) == 0x81) {  // a device, and the console's input
+    const u16 keyboard = DeviceIsCharacter | DeviceIsConsoleInput;
+    if ((DosDeviceInfo(0) & keyboard) == keyboard) {
         result.limit = 255;
         DosBufferedInput(&result.limit);
         return;
@@ -38,15 +39,19 @@ static void ReadInputLine() {
     while (n < read && result.text[n] != '\r' && result.text[n] != '\n' && result.text[n] != 0x1A) n++;
     result.length = n;
     result.text[n] = '\r';
-    WriteStdOut(result.text, (u8)(n + 1));
+    DosWrite(1, result.text, (u8)(n + 1));
 }
+
+// /X: the last characters, as many as the second argument says, instead
+// of those after them.
+static const LocalSwitch lastOnes = SwitchX;
 
 u16 PutString() {
     if (line.eModifier) {
         ShowPrompt();
         ReadInputLine();
         NewLine();
-    } else if (line.quotedLen != 0 && prefix[line.quotedPos] == '&') {
+    } else if (line.quotedLen != 0 && PREFIX[line.quotedPos] == '&') {
         CopyVariable();
     } else {
         CopyToResult(0, (u8)line.quotedLen);  // nothing without a quoted argument
@@ -58,7 +63,7 @@ u16 PutString() {
         return 0;
     }
     u8 rest = (u8)(len - skip);
-    if (Local(ExtendedKeys)) {
+    if (Given(lastOnes)) {
         resultStart += rest;
         len = (u8)skip;
     } else {

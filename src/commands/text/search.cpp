@@ -7,6 +7,8 @@
 #include "core/result.h"
 #include "platform/platform.h"
 
+static const LocalSwitch fromTheRight = SwitchX;
+
 // Whether the second argument stands at offset at of the quoted argument.
 __attribute__((noinline)) static bool MatchesAt(u16 at) {
     return FarEqual(OwnSegment(), (u16)(line.quotedPos + at), PREFIX + line.secondPos, line.secondLen);
@@ -23,11 +25,11 @@ u16 SearchString() {
         // starts skip characters before its end and goes left.
         u16 last = (u16)(length - wanted);  // the last place a match fits
         u16 at = skip;
-        if (Local(ExtendedKeys)) {
+        if (Given(fromTheRight)) {
             at = (u16)(length - skip - 1);
             if (at > last) at = last;
         }
-        for (; at <= last; Local(ExtendedKeys) ? at-- : at++) {  // left of 0 wraps above last
+        for (; at <= last; Given(fromTheRight) ? at-- : at++) {  // left of 0 wraps above last
             if (MatchesAt(at)) {
                 found = (u16)(at + 1);
                 break;
@@ -35,7 +37,7 @@ u16 SearchString() {
         }
     }
     if (found == 0 || !line.eModifier) return SetResultNumber(found);
-    if (Local(ExtendedKeys)) CopyToResult(found, (u8)(line.quotedLen - found));
+    if (Given(fromTheRight)) CopyToResult(found, (u8)(line.quotedLen - found));
     else CopyToResult(line.sw.wait, (u8)(found - 1 - line.sw.wait));
     return TrimResult();
 }

@@ -21,9 +21,13 @@ u16 SecondsUntil(u16 timeOfDay) {
     return (u16)(minutes * 60 - (u8)(time >> 8));
 }
 
+// What /X and /C mean to H: the /W value is a time of day (hhmm) to wait
+// for, and the date comes packed as in a directory entry.
+static const LocalSwitch untilTimeOfDay = SwitchX, packedDate = SwitchC;
+
 u16 DateAndTime() {
     if (line.sw.wait != 0) {
-        if (Local(ExtendedKeys)) line.sw.wait = SecondsUntil(line.sw.wait);
+        if (Given(untilTimeOfDay)) line.sw.wait = SecondsUntil(line.sw.wait);
         if (line.sw.wait != 0) {
             // The code is no list of allowed keys for the wait.
             u16 codeLength = line.secondLen;
@@ -43,7 +47,7 @@ u16 DateAndTime() {
         time = DosGetTime();
     } while (DosGetDate(&dayOfWeek) != date);
 
-    if (!Local(BreakAllowed)) {  // /C: the date packed as in a directory entry
+    if (Given(packedDate)) {
         SetResultNumber((u16)(((date >> 16) - 1980) << 9 | (u8)(date >> 8) << 5 | (u8)date));
         return (u8)date;  // the day
     }

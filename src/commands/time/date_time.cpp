@@ -67,7 +67,8 @@ u16 BuildDateTimeAt(u32 date, u16 code, u32 time) {
     country.dateSeparator = '-';
     country.timeSeparator = ':';
     u16 countryCode = DosCountryInfo((u8*)&country);
-    if (Global(SoundGiven)) {
+    const GlobalSwitch dateFormat = SwitchS;  // the /S value orders and separates the date
+    if (Given(dateFormat)) {
         u8 v = line.sw.sound;
         if (v & 4) {
             country.dateSeparator = country.timeSeparator = 0;

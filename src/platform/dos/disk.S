@@ -1,4 +1,4 @@
-# The two disk and program services that the glove box cannot carry:
+# The two disk and program services that intcall cannot carry:
 # interrupt 25h, which returns with the flags it was entered with still on
 # the stack, and EXEC, after which DOS 2 and 3 come back with SS:SP lost.
 # Both are entered by 16-bit near calls and return with a 16-bit RET.

@@ -1,4 +1,4 @@
-# The glove box: every DOS and BIOS interrupt goes through intcall, which
+# intcall: every DOS and BIOS interrupt goes through intcall, which
 # loads the registers from the one record regs, raises the interrupt, and
 # stores the registers and flags the handler left into the same record.  It
 # keeps every register of the caller, whatever the handler destroys, and

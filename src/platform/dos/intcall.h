@@ -1,4 +1,4 @@
-// The registers of the interrupt calls through the glove box (intcall.S).
+// The registers of the interrupt calls through intcall (intcall.S).
 #ifndef RUK_PLATFORM_DOS_INTCALL_H
 #define RUK_PLATFORM_DOS_INTCALL_H
 
@@ -24,69 +24,69 @@ extern Regs regs;
 // a 16-bit near call (callw), as the build makes every call of compiled
 // code.
 #define ENTRY inline __attribute__((always_inline))
-#define GLOVE "cc", "memory"
+#define INTCALL_CLOBBERS "cc", "memory"
 
 // A call of the entry with its first argument in AX, or AL (as LOAD says),
 // and the rest as the constraints after it name.  The compiler loads a
 // constant into a register as the whole 32-bit one (6 bytes), so a
 // constant first argument is loaded by the call's own 16-bit or 8-bit move.
-#define GLOVE_CALL(entry, load, first, ...)                                                   \
+#define INTCALL(entry, load, first, ...)                                                   \
     ({                                                                                        \
         u16 ax_;                                                                              \
         if (__builtin_constant_p(first))                                                      \
             asm volatile(load "\n\tcallw " entry                                             \
-                         : "=a"(ax_) : [a_] "i"(first) __VA_ARGS__ : GLOVE);               \
+                         : "=a"(ax_) : [a_] "i"(first) __VA_ARGS__ : INTCALL_CLOBBERS);               \
         else                                                                                  \
-            asm volatile("callw " entry : "=a"(ax_) : "0"((u16)(first)) __VA_ARGS__ : GLOVE); \
+            asm volatile("callw " entry : "=a"(ax_) : "0"((u16)(first)) __VA_ARGS__ : INTCALL_CLOBBERS); \
         ax_;                                                                                  \
     })
 // The same with a second argument in DX, which a constant gets the same way.
-#define GLOVE_CALL_DX(entry, load, first, dx, ...)                                            \
+#define INTCALL_DX(entry, load, first, dx, ...)                                            \
     ({                                                                                        \
         u16 ax_, dx_;                                                                         \
         if (!__builtin_constant_p(dx))                                                        \
-            ax_ = GLOVE_CALL(entry, load, first, , "d"(dx) __VA_ARGS__);                      \
+            ax_ = INTCALL(entry, load, first, , "d"(dx) __VA_ARGS__);                      \
         else if (__builtin_constant_p(first))                                                 \
             asm volatile(load "\n\tmovw %[d_], %%dx\n\tcallw " entry                          \
                          : "=a"(ax_), "=d"(dx_) : [a_] "i"(first), [d_] "i"(dx) __VA_ARGS__ \
-                         : GLOVE);                                                            \
+                         : INTCALL_CLOBBERS);                                                            \
         else                                                                                  \
             asm volatile("movw %[d_], %%dx\n\tcallw " entry                                   \
                          : "=a"(ax_), "=d"(dx_) : "0"((u16)(first)), [d_] "i"(dx) __VA_ARGS__ \
-                         : GLOVE);                                                            \
+                         : INTCALL_CLOBBERS);                                                            \
         (void)dx_;                                                                            \
         ax_;                                                                                  \
     })
 
 // Zeroes regs, DS and ES on RUK's segment.
-ENTRY void InitRegs() { asm volatile("callw regs_clear" : : : GLOVE); }
+ENTRY void InitRegs() { asm volatile("callw regs_clear" : : : INTCALL_CLOBBERS); }
 
 // Raises the interrupt with the registers in regs, leaves the outcome there
 // and returns AX.
-ENTRY u16 IntCall(u8 vector) { return GLOVE_CALL("intcall", "movb %[a_], %%al", vector); }
+ENTRY u16 IntCall(u8 vector) { return INTCALL("intcall", "movb %[a_], %%al", vector); }
 
-ENTRY u16 Raise(u8 vector, u16 ax) { return GLOVE_CALL_DX("raise_ax", "movb %[a_], %%al", vector, ax); }
+ENTRY u16 Raise(u8 vector, u16 ax) { return INTCALL_DX("raise_ax", "movb %[a_], %%al", vector, ax); }
 ENTRY u16 Raise(u8 vector, u16 ax, u16 dx) {
-    return GLOVE_CALL_DX("raise_ax_dx", "movb %[a_], %%al", vector, ax, , "c"(dx));
+    return INTCALL_DX("raise_ax_dx", "movb %[a_], %%al", vector, ax, , "c"(dx));
 }
 ENTRY u16 Raise(u8 vector, u16 ax, u16 bx, u16 cx, u16 dx) {
-    return GLOVE_CALL_DX("raise_ax_bx_cx_dx", "movb %[a_], %%al", vector, ax, , "c"(bx), "S"(cx), "D"(dx));
+    return INTCALL_DX("raise_ax_bx_cx_dx", "movb %[a_], %%al", vector, ax, , "c"(bx), "S"(cx), "D"(dx));
 }
 // Interrupt 21h.
-ENTRY u16 Dos(u16 ax) { return GLOVE_CALL("dos_ax", "movw %[a_], %%ax", ax); }
-ENTRY u16 Dos(u16 ax, u16 dx) { return GLOVE_CALL_DX("dos_ax_dx", "movw %[a_], %%ax", ax, dx); }
-ENTRY u16 Dos(u16 ax, u16 dx, u16 bx) { return GLOVE_CALL_DX("dos_ax_dx_bx", "movw %[a_], %%ax", ax, dx, , "c"(bx)); }
+ENTRY u16 Dos(u16 ax) { return INTCALL("dos_ax", "movw %[a_], %%ax", ax); }
+ENTRY u16 Dos(u16 ax, u16 dx) { return INTCALL_DX("dos_ax_dx", "movw %[a_], %%ax", ax, dx); }
+ENTRY u16 Dos(u16 ax, u16 dx, u16 bx) { return INTCALL_DX("dos_ax_dx_bx", "movw %[a_], %%ax", ax, dx, , "c"(bx)); }
 // Interrupt 21h with SI and DI.
-ENTRY u16 DosSiDi(u16 ax, u16 si, u16 di) { return GLOVE_CALL("dos_si_di", "movw %[a_], %%ax", ax, , "S"(si), "D"(di)); }
+ENTRY u16 DosSiDi(u16 ax, u16 si, u16 di) { return INTCALL("dos_si_di", "movw %[a_], %%ax", ax, , "S"(si), "D"(di)); }
 // Interrupt 21h with regs as they stand.
 ENTRY u16 Dos21() {
     u16 ax;
-    asm volatile("callw dos_regs" : "=a"(ax) : : GLOVE);
+    asm volatile("callw dos_regs" : "=a"(ax) : : INTCALL_CLOBBERS);
     return ax;
 }
 // Interrupt 10h.
-ENTRY u16 Video(u16 ax) { return GLOVE_CALL("video_ax", "movw %[a_], %%ax", ax); }
-ENTRY u16 Video(u16 ax, u16 bx, u16 cx) { return GLOVE_CALL_DX("video_ax_bx_cx", "movw %[a_], %%ax", ax, bx, , "c"(cx)); }
+ENTRY u16 Video(u16 ax) { return INTCALL("video_ax", "movw %[a_], %%ax", ax); }
+ENTRY u16 Video(u16 ax, u16 bx, u16 cx) { return INTCALL_DX("video_ax_bx_cx", "movw %[a_], %%ax", ax, bx, , "c"(cx)); }
 
 inline u16 Near(const void* p) { return (u16)(u32)p; }
 

@@ -1,6 +1,7 @@
 // The program itself, and far memory, on DOS.  A .COM program lives in one
 // segment that begins with its program prefix; compiled code keeps DS, ES
 // and SS on it, so other segments are reached through FS in inline asm.
+#include "platform/bios_data.h"
 #include "platform/dos/intcall.h"
 #include "platform/platform.h"
 
@@ -80,18 +81,10 @@ bool FarEqual(u16 segment, u16 offset, const void* near, u16 count) {
     return equal;
 }
 
-u8 PortIn(u16 port) {
-    u8 v;
-    asm volatile("inb %1, %0" : "=a"(v) : "Nd"(port));
-    return v;
-}
-
-void PortOut(u16 port, u8 value) { asm volatile("outb %0, %1" : : "a"(value), "Nd"(port)); }
-
 // In one read, which the timer interrupt cannot split.
 OUT_OF_LINE u32 BiosTicks() {
     u32 v;
-    asm volatile("movw %1, %%fs\n\tmovl %%fs:0x6C, %0" : "=r"(v) : "r"((u16)0x40));
+    asm volatile("movw %1, %%fs\n\tmovl %%fs:%c2, %0" : "=r"(v) : "r"(BiosData::Segment), "i"(BiosData::Ticks));
     return v;
 }
 
@@ -107,13 +100,6 @@ extern "C" void* memmove(void* to, const void* from, unsigned n) {
     u32 di = (u32)to + n - 1, si = (u32)from + n - 1, cx = n;
     asm volatile("std\n\trep movsb\n\tcld" : "+D"(di), "+S"(si), "+c"(cx) : : "memory");
     return to;
-}
-
-extern "C" void* memchr(const void* in, int c, unsigned n) {
-    u32 di = (u32)in, cx = n;
-    asm volatile("jcxz 1f\n\trepne scasb\n\tje 2f\n1:\txorl %%edi, %%edi\n\tincl %%edi\n2:\tdecl %%edi"
-                 : "+D"(di), "+c"(cx) : "a"(c) : "memory", "cc");
-    return (void*)di;
 }
 
 extern "C" void* memset(void* to, int c, unsigned n) {

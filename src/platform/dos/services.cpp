@@ -1,4 +1,4 @@
-// DOS and BIOS services on DOS, each one interrupt through the glove box.
+// DOS and BIOS services on DOS, each one interrupt through intcall.
 #include "platform/dos/intcall.h"
 #include "platform/platform.h"
 
@@ -21,7 +21,7 @@ void DosDisplayString(const char* text) {
     // 16-bit move (the compiler would load a constant as the whole 32-bit
     // register).
     u16 ax, dx;
-    asm volatile("movw %w[t], %%dx\n\tcallw dos_display_string" : "=a"(ax), "=d"(dx) : [t] "ri"(text) : GLOVE);
+    asm volatile("movw %w[t], %%dx\n\tcallw dos_display_string" : "=a"(ax), "=d"(dx) : [t] "ri"(text) : INTCALL_CLOBBERS);
 }
 void DosBufferedInput(u8* buffer) { Dos(0x0A00, Near(buffer)); }
 void DosFlushKeyboard() { Dos(0x0C00); }

@@ -1,9 +1,30 @@
 // System queries on DOS: memory, printer, versions of DOS and the programs
-// that may run around it, the processor probes and the restart.
+// that may run around it, the processor probes and the restart; and the
+// speaker.
+#include "platform/bios_data.h"
 #include "platform/dos/intcall.h"
 #include "platform/platform.h"
 
 __attribute__((noinline)) static u16 BiosAnswer(u8 vector) { return Raise(vector, 0); }
+
+static u8 PortIn(u16 port) {
+    u8 v;
+    asm volatile("inb %1, %0" : "=a"(v) : "Nd"(port));
+    return v;
+}
+
+static void PortOut(u16 port, u8 value) { asm volatile("outb %0, %1" : : "a"(value), "Nd"(port)); }
+
+// The speaker's gate (bits 0 and 1 of port 61h) opened, after channel 2
+// of the timer has been made a square wave generator (ports 43h and 42h).
+void SpeakerOn(u16 divisor) {
+    PortOut(0x61, PortIn(0x61) | 3);
+    PortOut(0x43, 0xB6);
+    PortOut(0x42, Low(divisor));
+    PortOut(0x42, High(divisor));
+}
+
+void SpeakerOff() { PortOut(0x61, PortIn(0x61) & ~3); }
 
 u16 BiosMemorySize() { return BiosAnswer(0x12); }
 u16 EquipmentList() { return BiosAnswer(0x11); }
@@ -78,11 +99,11 @@ u16 FlagsProbe() {
 
 void RestartMachine(u16 resetFlag) {
     asm volatile(
-        "pushw $0x40\n\t"
+        "pushw %1\n\t"
         "popw %%fs\n\t"
-        "movw $0, %%fs:0x72\n\t"
-        "movw %0, %%fs:0x72"
-        : : "r"(resetFlag) : "memory");
+        "movw $0, %%fs:%c2\n\t"
+        "movw %0, %%fs:%c2"
+        : : "r"(resetFlag), "i"(BiosData::Segment), "i"(BiosData::ResetFlag) : "memory");
     Dos(0x0D00);
     asm volatile("ljmpw $0xF000, $0xFFF0");
     __builtin_unreachable();

@@ -7,6 +7,8 @@
 
 #include "core/command_line.h"
 #include "core/startup.h"
+#include "platform/memory_block.h"
+#include "platform/prefix.h"
 
 namespace sim {
 
@@ -14,9 +16,9 @@ Machine* current;
 
 static const u32 memorySize = 0x110000;  // the first megabyte and the HMA
 static const u16 memoryTop = 0xA000;     // 640 KB
-static const u16 biosData = 0x40;
-
-static const u16 kbdHead = 0x41A, kbdTail = 0x41C, kbdStart = 0x1E, kbdEnd = 0x3E;
+// The keyboard buffer's bounds, offsets in the BIOS data area.
+static const u16 keysStart = BiosData::KeyboardBuffer, keysEnd = BiosData::KeyboardBuffer + 32;
+static const u32 keysHead = Bios(BiosData::KeyboardHead), keysTail = Bios(BiosData::KeyboardTail);
 
 // --- memory control blocks, prefixes and environments -----------------------
 
@@ -25,10 +27,10 @@ u16 Machine::Allocate(u16 paragraphs, u16 owner, const char* name, bool last) {
     u16 block = (u16)(mcb + 1);
     if (last) paragraphs = (u16)(memoryTop - block);
     u32 at = Linear(mcb, 0);
-    memory[at] = last ? 'Z' : 'M';
-    SetWord(at + 1, owner ? owner : block);
-    SetWord(at + 3, paragraphs);
-    for (int i = 0; i < 8 && name[i]; i++) memory[at + 8 + i] = (u8)name[i];
+    memory[at + MemoryBlock::Mark] = last ? MemoryBlock::Last : MemoryBlock::Middle;
+    SetWord(at + MemoryBlock::Owner, owner ? owner : block);
+    SetWord(at + MemoryBlock::Size, paragraphs);
+    for (int i = 0; i < 8 && name[i]; i++) memory[at + MemoryBlock::Name + i] = (u8)name[i];
     nextBlock = (u16)(block + paragraphs);
     return block;
 }
@@ -48,28 +50,26 @@ u16 Machine::MakeEnvironment(const std::vector<std::string>& strings, u16 size, 
 // The fields of a program prefix that DOS fills and RUK reads.
 void Machine::MakePrefix(u16 segment, u16 parent, u16 environment, u16 terminateSegment, u16 breakSegment) {
     u32 at = Linear(segment, 0);
-    memory[at] = 0xCD;
-    memory[at + 1] = 0x20;
-    SetWord(at + 2, memoryTop);
-    SetWord(at + 0x0A, 0x0100);  // terminate address (int 22h)
-    SetWord(at + 0x0C, terminateSegment);
-    SetWord(at + 0x0E, 0x0200);  // Ctrl-Break exit (int 23h)
-    SetWord(at + 0x10, breakSegment);
-    SetWord(at + 0x12, 0x0300);  // critical error exit (int 24h)
-    SetWord(at + 0x14, parent);
-    SetWord(at + 0x16, parent);
+    SetWord(at + Prefix::Exit, Prefix::ExitInstruction);
+    SetWord(at + Prefix::MemoryEnd, memoryTop);
+    SetWord(at + Prefix::TerminateAddress, 0x0100);
+    SetWord(at + Prefix::TerminateSegment, terminateSegment);
+    SetWord(at + Prefix::BreakAddress, 0x0200);
+    SetWord(at + Prefix::BreakSegment, breakSegment);
+    SetWord(at + Prefix::CriticalErrorAddress, 0x0300);
+    SetWord(at + Prefix::CriticalErrorSegment, parent);
+    SetWord(at + Prefix::Parent, parent);
     static const u8 handleTable[20] = {1, 1, 1, 0, 2, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    memcpy(&memory[at + 0x18], handleTable, 20);
-    SetWord(at + 0x2C, environment);
-    SetWord(at + 0x32, 20);
-    SetWord(at + 0x34, 0x18);
-    SetWord(at + 0x36, segment);
-    memory[at + 0x50] = 0xCD;  // INT 21h, RETF
-    memory[at + 0x51] = 0x21;
-    memory[at + 0x52] = 0xCB;
-    memory[at + 0x80] = 0;
-    memory[at + 0x81] = '\r';
+    memcpy(&memory[at + Prefix::Handles], handleTable, 20);
+    SetWord(at + Prefix::Environment, environment);
+    SetWord(at + Prefix::HandleCount, 20);
+    SetWord(at + Prefix::HandleTable, Prefix::Handles);
+    SetWord(at + Prefix::HandleTable + 2, segment);
+    static const u8 dosCall[3] = {0xCD, 0x21, 0xCB};  // INT 21h, RETF
+    memcpy(&memory[at + Prefix::DosCall], dosCall, 3);
+    memory[at + Prefix::TailLength] = 0;
+    memory[at + Prefix::Tail] = '\r';
 }
 
 Machine::Machine(const Config& config) : Machine(config, std::vector<u8>()) {}
@@ -83,17 +83,17 @@ Machine::Machine(const Config& config, std::vector<u8>&& buffer)
         SetWord(v * 4 + 2, 0xF000);
     }
     // BIOS data area.
-    SetWord(0x410, 0x0021);  // equipment: one diskette drive, 80x25 colour
-    SetWord(0x413, 640);
-    SetWord(kbdHead, kbdStart);
-    SetWord(kbdTail, kbdStart);
-    SetWord(0x480, kbdStart);
-    SetWord(0x482, kbdEnd);
-    memory[0x449] = 3;
-    SetWord(0x44A, 80);
-    SetWord(0x44C, 4096);
-    SetWord(0x460, 0x0607);
-    memory[0x484] = (u8)(rows - 1);
+    SetWord(Bios(BiosData::Equipment), 0x0021);  // one diskette drive, 80x25 colour
+    SetWord(Bios(BiosData::MemorySize), 640);
+    SetWord(keysHead, keysStart);
+    SetWord(keysTail, keysStart);
+    SetWord(Bios(BiosData::KeyboardStart), keysStart);
+    SetWord(Bios(BiosData::KeyboardEnd), keysEnd);
+    memory[Bios(BiosData::VideoMode)] = 3;
+    SetWord(Bios(BiosData::Columns), 80);
+    SetWord(Bios(BiosData::PageSize), 4096);
+    SetWord(Bios(BiosData::CursorShape), 0x0607);
+    memory[Bios(BiosData::Rows)] = (u8)(rows - 1);
     // The text screen: blanks, light grey on black.
     for (u32 i = 0; i < 0x4000; i++) {
         memory[0xB8000 + 2 * i] = ' ';
@@ -131,7 +131,7 @@ Machine::Machine(const Config& config, std::vector<u8>&& buffer)
         environments[0] = MakeEnvironment(primaryStrings, primarySize, 0, "SVARENV");
         residents[0] = Allocate(residentParagraphs, 0, "SVARCOM", true);
         for (int k = 0; k <= depth; k++) {
-            SetWord(Linear(environments[k] - 1, 1), residents[k]);
+            SetWord(Linear(environments[k] - 1, MemoryBlock::Owner), residents[k]);
             MakeSvarcomResident(residents[k], environments[k], k ? residents[k - 1] : 0);
         }
         nextBlock = saved;
@@ -182,13 +182,13 @@ Machine::Machine(const Config& config, std::vector<u8>&& buffer)
     // of memory (up to SvarCOM's resident parts), as DOS gives it to a .COM
     // program.  The block has room for a longer path (SetProgramPath).
     static const char ownName[] = "\1\0C:\\RUK.COM";  // count word and path
-    u16 shellEnvironment = Word(Linear(shell == Shell::SvarCom ? terminateSegment : shellPrefix, 0x2C));
-    std::string copy = BlockBytes(shellEnvironment, (u16)(Word(Linear(shellEnvironment - 1, 3)) * 16)) +
+    u16 shellEnvironment = Word(Linear(shell == Shell::SvarCom ? terminateSegment : shellPrefix, Prefix::Environment));
+    std::string copy = BlockBytes(shellEnvironment, (u16)(Word(Linear(shellEnvironment - 1, MemoryBlock::Size)) * 16)) +
                        std::string(ownName, sizeof ownName);
     ruk.environment = Allocate((u16)((copy.size() + 80 + 15) / 16), 0, "");
     memcpy(&memory[Linear(ruk.environment, 0)], copy.data(), copy.size());
     ruk.prefix = rukEnd ? Allocate((u16)(rukEnd - nextBlock - 1), 0, "RUK") : Allocate(0, 0, "RUK", true);
-    SetWord(Linear(ruk.environment - 1, 1), ruk.prefix);
+    SetWord(Linear(ruk.environment - 1, MemoryBlock::Owner), ruk.prefix);
     MakePrefix(ruk.prefix, shellPrefix, ruk.environment, terminateSegment, breakSegment);
 
     files["C:\\"] = File{"", false, true};
@@ -197,7 +197,7 @@ Machine::Machine(const Config& config, std::vector<u8>&& buffer)
 // The offset of COMSPEC's value in the block, as SvarCOM's transient part
 // finds it: behind the first string that begins with COMSPEC=, or 0.
 u16 Machine::ComspecValue(u16 environment) const {
-    std::string bytes = BlockBytes(environment, (u16)(Word(Linear(environment - 1, 3)) * 16));
+    std::string bytes = BlockBytes(environment, (u16)(Word(Linear(environment - 1, MemoryBlock::Size)) * 16));
     for (size_t p = 0; p < bytes.size() && bytes[p]; p = bytes.find('\0', p) + 1) {
         if (bytes.compare(p, 8, "COMSPEC=") == 0) return (u16)(p + 8);
         if (bytes.find('\0', p) == std::string::npos) break;
@@ -205,25 +205,30 @@ u16 Machine::ComspecValue(u16 environment) const {
     return 0;
 }
 
+// Where SvarCOM's resident part keeps the pointer to COMSPEC's value in
+// its environment, and the name of the shell it falls back on when the
+// pointer is 0.
+static const u16 svarcomComspec = 0x1CE, svarcomFallback = 0x1D0;
+
 // SvarCOM's resident part: a prefix copy whose terminate segment is the
 // resident part that started this shell (the kernel for the first one),
 // the signature, the COMSPEC pointer into the environment, the fallback.
 u16 Machine::MakeSvarcomResident(u16 segment, u16 environment, u16 outer) {
     MakePrefix(segment, 0x0060, environment, outer ? outer : 0x05F1, outer ? outer : 0x00D8);
     u32 at = Linear(segment, 0);
-    SetWord(at + 0x0A, 0x03A9);
+    SetWord(at + Prefix::TerminateAddress, 0x03A9);
     static const u16 signature[] = {0x1983, 0x1985, 0x2017, 0x2019};
-    for (int i = 0; i < 4; i++) SetWord(at + 0x100 + 2 * i, signature[i]);
-    memcpy(&memory[at + 0x1D0], "A:\\COMMAND.COM", 15);
-    SetWord(at + 0x1CE, ComspecValue(environment));
+    for (int i = 0; i < 4; i++) SetWord(at + Prefix::Size + 2 * i, signature[i]);
+    memcpy(&memory[at + svarcomFallback], "A:\\COMMAND.COM", 15);
+    SetWord(at + svarcomComspec, ComspecValue(environment));
     svarcomResidents.push_back(segment);
     return segment;
 }
 
 bool Machine::ShellsCanReload() const {
     for (u16 resident : svarcomResidents) {
-        u16 environment = Word(Linear(resident, 0x2C));
-        u16 pointer = Word(Linear(resident, 0x1CE));
+        u16 environment = Word(Linear(resident, Prefix::Environment));
+        u16 pointer = Word(Linear(resident, svarcomComspec));
         if (pointer == 0) continue;  // the fallback, \COMMAND.COM on the boot drive
         if (pointer != ComspecValue(environment)) return false;
     }
@@ -233,7 +238,7 @@ bool Machine::ShellsCanReload() const {
 u16 Machine::ReceivingPrefix() const { return secondary.prefix ? secondary.prefix : primary.prefix; }
 
 std::string Machine::EnvironmentBytes(u16 prefix) const {
-    return BlockBytes(Word(Linear(prefix, 0x2C)), EnvironmentCapacity(prefix));
+    return BlockBytes(Word(Linear(prefix, Prefix::Environment)), EnvironmentCapacity(prefix));
 }
 
 // An environment block's bytes up to and with the final zero.
@@ -248,8 +253,8 @@ std::string Machine::BlockBytes(u16 segment, u16 capacity) const {
 }
 
 u16 Machine::EnvironmentCapacity(u16 prefix) const {
-    u16 segment = Word(Linear(prefix, 0x2C));
-    return (u16)(Word(Linear(segment - 1, 3)) * 16);
+    u16 segment = Word(Linear(prefix, Prefix::Environment));
+    return (u16)(Word(Linear(segment - 1, MemoryBlock::Size)) * 16);
 }
 
 std::vector<std::string> Machine::Environment(u16 prefix) const {
@@ -266,13 +271,14 @@ std::vector<std::string> Machine::Environment(u16 prefix) const {
 }
 
 void Machine::SetEnvironmentBytes(u16 prefix, const std::string& bytes) {
-    u16 segment = Word(Linear(prefix, 0x2C));
+    u16 segment = Word(Linear(prefix, Prefix::Environment));
     u16 capacity = EnvironmentCapacity(prefix);
     u32 at = Linear(segment, 0);
     memset(&memory[at], 0, capacity);
     memcpy(&memory[at], bytes.data(), std::min<size_t>(bytes.size(), capacity));
     for (u16 resident : svarcomResidents)
-        if (Word(Linear(resident, 0x2C)) == segment) SetWord(Linear(resident, 0x1CE), ComspecValue(segment));
+        if (Word(Linear(resident, Prefix::Environment)) == segment)
+            SetWord(Linear(resident, svarcomComspec), ComspecValue(segment));
 }
 
 // --- running -----------------------------------------------------------------
@@ -317,18 +323,18 @@ int Machine::Run(const std::string& arguments) { return RunTail(arguments.empty(
 void Machine::Prepare(const std::string& tail) {
     std::string t = tail.substr(0, 126);
     u32 at = Linear(ruk.prefix, 0);
-    memset(&memory[at + 0x5C], 0, 0xA4);
-    size_t end = ParseFileName(t, 0, &memory[at + 0x5C]);
-    ParseFileName(t, end, &memory[at + 0x6C]);
+    memset(&memory[at + Prefix::Fcb1], 0, Prefix::Size - Prefix::Fcb1);
+    size_t end = ParseFileName(t, 0, &memory[at + Prefix::Fcb1]);
+    ParseFileName(t, end, &memory[at + Prefix::Fcb2]);
     // MS-DOS's COMMAND.COM fills the first FCB from a first word that is a
     // switch too: "/S2" gives the name S.
     size_t first = t.find_first_not_of(" \t");
     if (shell == Shell::MsDos && first != std::string::npos && t[first] == '/' && first + 1 < t.size() &&
         isalpha((unsigned char)t[first + 1]))
-        memory[at + 0x5D] = (u8)toupper((unsigned char)t[first + 1]);
-    memory[at + 0x80] = (u8)t.size();
-    memcpy(&memory[at + 0x81], t.data(), t.size());
-    memory[at + 0x81 + t.size()] = '\r';
+        memory[at + Prefix::Fcb1Name] = (u8)toupper((unsigned char)t[first + 1]);
+    memory[at + Prefix::TailLength] = (u8)t.size();
+    memcpy(&memory[at + Prefix::Tail], t.data(), t.size());
+    memory[at + Prefix::Tail + t.size()] = '\r';
 
     out.clear();
     err.clear();
@@ -456,39 +462,39 @@ void Machine::Happen(const Event& e) {
 }
 
 bool Machine::StoreKey(u16 key) {
-    u16 tail = Word(kbdTail);
-    u16 next = (u16)(tail + 2 == kbdEnd ? kbdStart : tail + 2);
-    if (next == Word(kbdHead)) return false;
-    SetWord(Linear(biosData, tail), key);
-    SetWord(kbdTail, next);
+    u16 tail = Word(keysTail);
+    u16 next = (u16)(tail + 2 == keysEnd ? keysStart : tail + 2);
+    if (next == Word(keysHead)) return false;
+    SetWord(Bios(tail), key);
+    SetWord(keysTail, next);
     return true;
 }
 
-void Machine::FlushKeys() { SetWord(kbdHead, Word(kbdTail)); }
+void Machine::FlushKeys() { SetWord(keysHead, Word(keysTail)); }
 
 // The next key for the standard (base 00h) or enhanced (10h) functions.
 // The standard ones drop the keys that only an enhanced keyboard has (F11,
 // F12 and the like) and give the separate cursor keys character 00h.
 bool Machine::NextKey(u8 base, u16* key, bool take) {
     for (;;) {
-        u16 head = Word(kbdHead);
-        if (head == Word(kbdTail)) {
+        u16 head = Word(keysHead);
+        if (head == Word(keysTail)) {
             if (typing.empty()) return false;
             StoreKey(typing.front());
             typing.pop_front();
             continue;
         }
-        u16 k = Word(Linear(biosData, head));
-        u16 next = (u16)(head + 2 == kbdEnd ? kbdStart : head + 2);
+        u16 k = Word(Bios(head));
+        u16 next = (u16)(head + 2 == keysEnd ? keysStart : head + 2);
         if (base == 0) {
             u8 scan = High(k), c = Low(k);
             if (scan > 0x84 && (c == 0 || c == 0xE0)) {
-                SetWord(kbdHead, next);
+                SetWord(keysHead, next);
                 continue;
             }
             if (c == 0xE0 && scan != 0) k = ::Word(scan, 0);
         }
-        if (take) SetWord(kbdHead, next);
+        if (take) SetWord(keysHead, next);
         *key = k;
         return true;
     }
@@ -519,8 +525,8 @@ u16 Machine::ReadKey(u8 base) {
 // --- screen ------------------------------------------------------------------
 
 void Machine::SetCursor(u8 row, u8 column) {
-    memory[0x450] = column;
-    memory[0x451] = row;
+    memory[Bios(BiosData::CursorPositions)] = column;
+    memory[Bios(BiosData::CursorPositions) + 1] = row;
 }
 
 std::string Machine::ScreenRow(int row) const {
@@ -583,7 +589,7 @@ void Machine::AdvanceTo(unsigned long long moment) {
     elapsed = moment;
     while (now >= 24ull * 3600 * 1000000) {
         now -= 24ull * 3600 * 1000000;
-        memory[0x470] = 1;  // the BIOS's midnight flag
+        memory[Bios(BiosData::Midnight)] = 1;
         if (++day > DaysIn(year, month)) {
             day = 1;
             if (++month > 12) {
@@ -592,8 +598,8 @@ void Machine::AdvanceTo(unsigned long long moment) {
             }
         }
     }
-    SetWord(0x46C, (u16)Ticks());
-    SetWord(0x46E, (u16)(Ticks() >> 16));
+    SetWord(Bios(BiosData::Ticks), (u16)Ticks());
+    SetWord(Bios(BiosData::Ticks) + 2, (u16)(Ticks() >> 16));
     while (!events.empty() && events.front().at <= elapsed) {
         Event e = events.front();
         events.erase(events.begin());
@@ -604,8 +610,8 @@ void Machine::AdvanceTo(unsigned long long moment) {
 
 void Machine::SetTime(int hour, int minute, int second, int hundredths) {
     now = (((hour * 60ull + minute) * 60 + second) * 100 + hundredths) * 10000;
-    SetWord(0x46C, (u16)Ticks());
-    SetWord(0x46E, (u16)(Ticks() >> 16));
+    SetWord(Bios(BiosData::Ticks), (u16)Ticks());
+    SetWord(Bios(BiosData::Ticks) + 2, (u16)(Ticks() >> 16));
 }
 
 void Machine::Poll() {

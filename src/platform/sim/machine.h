@@ -13,11 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/bios_data.h"
 #include "platform/sim/disk.h"
 #include "platform/sim/system.h"
 #include "platform/types.h"
 
 namespace sim {
+
+// A field of the BIOS data area (platform/bios_data.h) by its linear
+// address, as the simulated PC's memory is addressed.
+constexpr u32 Bios(u16 field) { return (u32)BiosData::Segment * 16 + field; }
 
 class Machine;
 extern Machine* current;  // the machine that the platform calls talk to
@@ -194,8 +199,8 @@ public:
 
     // Screen, page 0 at B800:0000.
     u8 rows;
-    u8 CursorRow() const { return memory[0x451]; }
-    u8 CursorColumn() const { return memory[0x450]; }
+    u8 CursorRow() const { return memory[Bios(BiosData::CursorPositions) + 1]; }
+    u8 CursorColumn() const { return memory[Bios(BiosData::CursorPositions)]; }
     void SetCursor(u8 row, u8 column);
     u8 ScreenChar(int row, int column) const { return memory[0xB8000 + (row * 80 + column) * 2]; }
     u8 ScreenAttribute(int row, int column) const { return memory[0xB8001 + (row * 80 + column) * 2]; }

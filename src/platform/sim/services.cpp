@@ -193,8 +193,16 @@ u32 BiosTicks() {
     return M().Ticks();
 }
 
-u8 PortIn(u16 port) { return M().In(port); }
-void PortOut(u16 port, u8 value) { M().Out(port, value); }
+// Through the ports, which the simulated PC's speaker watches.
+void SpeakerOn(u16 divisor) {
+    sim::Machine& m = M();
+    m.Out(0x61, m.In(0x61) | 3);
+    m.Out(0x43, 0xB6);
+    m.Out(0x42, Low(divisor));
+    m.Out(0x42, High(divisor));
+}
+
+void SpeakerOff() { M().Out(0x61, M().In(0x61) & ~3); }
 
 // --- keyboard, idle time and the Ctrl-Break hook ----------------------------------
 

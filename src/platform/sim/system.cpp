@@ -4,20 +4,22 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/memory_block.h"
 #include "platform/platform.h"
+#include "platform/prefix.h"
 #include "platform/sim/keys.h"
 #include "platform/sim/machine.h"
 
 namespace sim {
 
-static const u16 biosMemory = 0x413;
+static const u32 biosMemory = Bios(BiosData::MemorySize);
 
 void Machine::SetConventionalMemory(u16 kilobytes) {
     SetWord(biosMemory, kilobytes);
     u16 top = (u16)(kilobytes * 64);
     if (ruk.prefix >= top) return;
-    SetWord(Linear(ruk.prefix - 1, 3), (u16)(top - ruk.prefix));
-    SetWord(Linear(ruk.prefix, 2), top);
+    SetWord(Linear(ruk.prefix - 1, MemoryBlock::Size), (u16)(top - ruk.prefix));
+    SetWord(Linear(ruk.prefix, Prefix::MemoryEnd), top);
 }
 
 // The block RUK had becomes free memory up to the new one, which runs to
@@ -28,21 +30,21 @@ void Machine::PlaceProgram(u16 segment) {
     if (segment <= old) return;
     u16 top = (u16)(Word(biosMemory) * 64);
     u16 end = segment < top ? top : (u16)(segment + 0x1000);
-    memmove(&memory[Linear(segment, 0)], &memory[Linear(old, 0)], 256);
+    memmove(&memory[Linear(segment, 0)], &memory[Linear(old, 0)], Prefix::Size);
     u32 mcb = Linear(old - 1, 0);
-    memory[mcb] = 'M';
-    SetWord(mcb + 1, 0);
-    SetWord(mcb + 3, (u16)(segment - 1 - old));
-    memset(&memory[mcb + 8], 0, 8);
+    memory[mcb + MemoryBlock::Mark] = MemoryBlock::Middle;
+    SetWord(mcb + MemoryBlock::Owner, 0);
+    SetWord(mcb + MemoryBlock::Size, (u16)(segment - 1 - old));
+    memset(&memory[mcb + MemoryBlock::Name], 0, 8);
     mcb = Linear(segment - 1, 0);
     memset(&memory[mcb], 0, 16);
-    memory[mcb] = 'Z';
-    SetWord(mcb + 1, segment);
-    SetWord(mcb + 3, (u16)(end - segment));
-    memcpy(&memory[mcb + 8], "RUK", 3);
-    SetWord(Linear(segment, 2), end);
-    SetWord(Linear(segment, 0x36), segment);
-    SetWord(Linear(ruk.environment - 1, 1), segment);
+    memory[mcb + MemoryBlock::Mark] = MemoryBlock::Last;
+    SetWord(mcb + MemoryBlock::Owner, segment);
+    SetWord(mcb + MemoryBlock::Size, (u16)(end - segment));
+    memcpy(&memory[mcb + MemoryBlock::Name], "RUK", 3);
+    SetWord(Linear(segment, Prefix::MemoryEnd), end);
+    SetWord(Linear(segment, Prefix::HandleTable + 2), segment);
+    SetWord(Linear(ruk.environment - 1, MemoryBlock::Owner), segment);
     ruk.prefix = segment;
 }
 
@@ -106,7 +108,7 @@ using sim::current;
 static sim::Machine& M() { return *current; }
 
 u16 BiosMemorySize() { return M().Word(sim::biosMemory); }
-u16 EquipmentList() { return M().Word(0x410); }
+u16 EquipmentList() { return M().Word(sim::Bios(BiosData::Equipment)); }
 
 u16 CmosExtendedMemory() {
     sim::Machine& m = M();
@@ -170,8 +172,9 @@ u16 FlagsProbe() {
 
 void RestartMachine(u16 resetFlag) {
     sim::Machine& m = M();
-    m.SetWord(0x472, 0);
-    m.SetWord(0x472, resetFlag);
-    m.system.restartFlag = m.Word(0x472);
+    const u32 flag = sim::Bios(BiosData::ResetFlag);
+    m.SetWord(flag, 0);
+    m.SetWord(flag, resetFlag);
+    m.system.restartFlag = m.Word(flag);
     m.End(sim::Ending::Restart, -1);
 }

@@ -35,33 +35,32 @@ const u32 screenMemory = 0xB8000, screenBytes = 0x8000;
 }  // namespace
 
 u8 Machine::Columns() const {
-    u8 columns = memory[0x44A];
+    u8 columns = memory[Bios(BiosData::Columns)];
     return columns ? columns : 80;
 }
 
-// The rows, their count at 84h, the character height at 85h and the page
-// length at 4Ch, as the BIOS sets them after a mode or a character set.
+// The rows, their count, the character height and the page size, as the
+// BIOS sets them after a mode or a character set.
 static void SetScreenShape(Machine& m, u8 rows, u8 height) {
     m.rows = rows;
-    m.memory[0x484] = (u8)(rows - 1);
-    m.memory[0x485] = height;
-    m.memory[0x486] = 0;
-    m.SetWord(0x44C, (u16)((rows * m.Columns() * 2 + 0xFF) & ~0xFF));
+    m.memory[Bios(BiosData::Rows)] = (u8)(rows - 1);
+    m.SetWord(Bios(BiosData::CharacterHeight), height);
+    m.SetWord(Bios(BiosData::PageSize), (u16)((rows * m.Columns() * 2 + 0xFF) & ~0xFF));
 }
 
 // A mode the VGA does not have is ignored.
 void Machine::SetVideoMode(u8 mode) {
     const ModeShape* shape = Shape(mode & 0x7F);
     if (!shape) return;
-    memory[0x449] = shape->mode;
-    memory[0x487] = (u8)((memory[0x487] & 0x7F) | (mode & 0x80));
-    memory[0x44A] = shape->columns;
-    memory[0x44B] = 0;
+    memory[Bios(BiosData::VideoMode)] = shape->mode;
+    u8& control = memory[Bios(BiosData::VideoControl)];
+    control = (u8)((control & 0x7F) | (mode & 0x80));
+    SetWord(Bios(BiosData::Columns), shape->columns);
     SetScreenShape(*this, shape->rows, shape->height);
-    SetWord(0x44E, 0);
-    memset(&memory[0x450], 0, 16);  // the cursors of the eight pages
-    SetWord(0x460, 0x0607);
-    memory[0x462] = 0;
+    SetWord(Bios(BiosData::PageStart), 0);
+    memset(&memory[Bios(BiosData::CursorPositions)], 0, 16);  // the cursors of the eight pages
+    SetWord(Bios(BiosData::CursorShape), 0x0607);
+    memory[Bios(BiosData::ActivePage)] = 0;
     border = 0;  // the default palette comes back with the mode
     if (mode & 0x80) return;
     for (u32 i = 0; i < screenBytes; i += 2) {
@@ -72,7 +71,7 @@ void Machine::SetVideoMode(u8 mode) {
 
 // Text modes only; their 400 scan lines give the rows.
 void Machine::LoadRomFont(u8 height) {
-    const ModeShape* shape = Shape(memory[0x449]);
+    const ModeShape* shape = Shape(memory[Bios(BiosData::VideoMode)]);
     if (!shape || !shape->text) return;
     SetScreenShape(*this, (u8)(400 / height), height);
 }
@@ -110,12 +109,14 @@ using sim::current;
 static sim::Machine& M() { return *current; }
 
 void VideoSetMode(u8 mode) { M().SetVideoMode(mode); }
-void VideoSetCursorShape(u16 shape) { M().SetWord(0x460, shape); }
-u16 VideoCursorShape() { return M().Word(0x460); }
+void VideoSetCursorShape(u16 shape) { M().SetWord(sim::Bios(BiosData::CursorShape), shape); }
+u16 VideoCursorShape() { return M().Word(sim::Bios(BiosData::CursorShape)); }
 void VideoClearWindow(u8 attribute, u16 topLeft, u16 bottomRight) { M().ClearWindow(attribute, topLeft, bottomRight); }
 
 // Bit 7 tells that the last mode set kept the screen memory.
-u8 VideoGetMode() { return (u8)(M().Byte(0x449) | (M().Byte(0x487) & 0x80)); }
+u8 VideoGetMode() {
+    return (u8)(M().Byte(sim::Bios(BiosData::VideoMode)) | (M().Byte(sim::Bios(BiosData::VideoControl)) & 0x80));
+}
 void VideoSetBorder(u8 colour) { M().border = colour; }
 u8 VideoGetBorder() { return M().border; }
 
