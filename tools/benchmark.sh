@@ -85,6 +85,17 @@ if [ "$qemu" = 1 ]; then
     [ -f "$boot" ] || qemu_missing="there is no boot script $boot"
 fi
 
+qemu_ready() {  # whether the QEMU figures can be measured; says why not
+    if [ "$qemu" != 1 ]; then
+        echo "   not measured: BENCH_QEMU=$qemu"
+    elif [ -n "$qemu_missing" ]; then
+        echo "   not measured: $qemu_missing"
+    else
+        return 0
+    fi
+    return 1
+}
+
 verdict() {  # figure target: "met" when figure <= target
     if [ "$1" -le "$2" ]; then echo "target met"; else echo "target missed"; fi
 }
@@ -328,11 +339,7 @@ trace_commands=('Z "x"' 'R 5 /W3' 'E' 'H')
 declare -A own_count dos_count all_count
 noop_all=""
 echo "== 2. Instructions per call (QEMU on FreeDOS, every instruction traced)"
-if [ "$qemu" != 1 ]; then
-    echo "   not measured: BENCH_QEMU=$qemu"
-elif [ -n "$qemu_missing" ]; then
-    echo "   not measured: $qemu_missing"
-else
+if qemu_ready; then
     trace=$build/benchmark-trace
     rm -rf "$trace"
     mkdir -p "$trace/c" || die "cannot make $trace"
@@ -618,11 +625,7 @@ qemu_doses=(freedos msdos4 4dos svarcom)
 declare -A qemu_name=([freedos]="FreeDOS (FreeCOM)" [msdos4]="MS-DOS 4.00" [4dos]="4DOS on FreeDOS" [svarcom]="SvarCOM on FreeDOS")
 declare -A qemu_ratio qemu_ruk qemu_noop qemu_padded
 echo "== 3. (continued) Cost of a call in QEMU: $runs calls each, the best of $qemu_rounds rounds, by the emulated machine's clock"
-if [ "$qemu" != 1 ]; then
-    echo "   not measured: BENCH_QEMU=$qemu"
-elif [ -n "$qemu_missing" ]; then
-    echo "   not measured: $qemu_missing"
-else
+if qemu_ready; then
     printf "   %-22s %12s %12s %12s %12s %8s\n" "" "NOOP" "NOOP padded" "RUK" "RUK a call" "ratio"
     for dos in "${qemu_doses[@]}"; do
         q=$build/benchmark-$dos
