@@ -42,8 +42,11 @@ set(DOS_CXX_FLAGS -bt=dos -ms -0 -os -s -zl -zq -xd -d0 -w4 -we -dRUK_DOS)
 set(DOS_AS_FLAGS -0 -zq -we)
 set(DOS_ENVIRONMENT ${CMAKE_COMMAND} -E env WATCOM=${WATCOM})
 
-# The check of the instructions, run on a linked program and its map.
-set(DOS_CHECK_8086 ${DOS_ENVIRONMENT} bash ${PROJECT_SOURCE_DIR}/tools/check8086.sh
+# The check of the instructions, run on a linked program and its map.  The
+# scripts are found beside this file, so that a project of its own (a build
+# test's) can use add_dos_program too.
+get_filename_component(DOS_TREE "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+set(DOS_CHECK_8086 ${DOS_ENVIRONMENT} bash ${DOS_TREE}/tools/check8086.sh
     --wdis ${DOS_DISASSEMBLER} --wlib ${DOS_LIBRARIAN} --objdump ${DOS_OBJDUMP} --root ${PROJECT_BINARY_DIR})
 
 # add_dos_program(<target> OUTPUT <file.COM> [BUDGET <bytes>]
@@ -101,9 +104,9 @@ function(add_dos_program target)
     OUTPUT "${DOS_OUTPUT}" "${map}"
     COMMAND ${DOS_ENVIRONMENT} ${DOS_LINK} format dos com option quiet option verbose option map=${map}
             name ${DOS_OUTPUT} file ${object_list} library ${DOS_LIBRARY}
-    COMMAND ${CMAKE_COMMAND} -DFILE=${DOS_OUTPUT} -DBUDGET=${DOS_BUDGET} -DMAP=${map} -P "${PROJECT_SOURCE_DIR}/cmake/PrintSize.cmake"
+    COMMAND ${CMAKE_COMMAND} -DFILE=${DOS_OUTPUT} -DBUDGET=${DOS_BUDGET} -DMAP=${map} -P "${DOS_TREE}/cmake/PrintSize.cmake"
     COMMAND ${DOS_CHECK_8086} --remove-on-failure ${DOS_OUTPUT} ${map}
-    DEPENDS ${objects} ${PROJECT_SOURCE_DIR}/tools/check8086.sh
+    DEPENDS ${objects} ${DOS_TREE}/tools/check8086.sh
     COMMENT "Linking ${DOS_OUTPUT}"
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS "${DOS_OUTPUT}")
