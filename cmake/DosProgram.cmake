@@ -55,7 +55,8 @@ set(DOS_CHECK_8086 ${DOS_ENVIRONMENT} bash ${DOS_TREE}/tools/check8086.sh
 # The first source holds the program's entry.  BUDGET: the build fails
 # when the program is larger.  The map lands beside the program; it lists
 # the segments of every module (option verbose), which the check of the
-# instructions reads.
+# instructions reads, and the static symbols too (option statics), which
+# the benchmark (tools/benchmark.sh) counts by.
 function(add_dos_program target)
   cmake_parse_arguments(DOS "" "OUTPUT;BUDGET" "SOURCES;INCLUDES;DEPENDS" ${ARGN})
   set(includes -i=${PROJECT_SOURCE_DIR}/src)
@@ -102,7 +103,7 @@ function(add_dos_program target)
   list(JOIN objects "," object_list)
   add_custom_command(
     OUTPUT "${DOS_OUTPUT}" "${map}"
-    COMMAND ${DOS_ENVIRONMENT} ${DOS_LINK} format dos com option quiet option verbose option map=${map}
+    COMMAND ${DOS_ENVIRONMENT} ${DOS_LINK} format dos com option quiet option verbose option statics option map=${map}
             name ${DOS_OUTPUT} file ${object_list} library ${DOS_LIBRARY}
     COMMAND ${CMAKE_COMMAND} -DFILE=${DOS_OUTPUT} -DBUDGET=${DOS_BUDGET} -DMAP=${map} -P "${DOS_TREE}/cmake/PrintSize.cmake"
     COMMAND ${DOS_CHECK_8086} --remove-on-failure ${DOS_OUTPUT} ${map}
