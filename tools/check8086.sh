@@ -3,8 +3,11 @@
 # 8086 code only, and stops the build otherwise, naming the instruction,
 # its function and its module:
 #
-#   RUK.COM: 80186 instruction 'push 0x0001' (6A 01) in void __near Beep()
+#   RUK.COM: 80186 instruction 'push 0x0001' (6A 01) in void Beep()
 #            (src/ruk_com.dir/src/console/beep.cpp.o, at 1234h)
+#
+# (one line; the address is the instruction's offset in the program's
+# segment, as a debugger shows it), and on success one line of figures.
 #
 #   tools/check8086.sh [--wdis W] [--wlib L] [--objdump O] [--root DIR]
 #                      [--remove-on-failure] PROGRAM.COM PROGRAM.map
@@ -31,15 +34,17 @@
 #      shifts and rotates by an immediate count, ENTER, LEAVE: 60h-62h,
 #      68h-6Fh, C0h, C1h, C8h, C9h), ARPL (63h), every 0Fh opcode (the
 #      80286's and later ones; POP CS on the 8086 itself), the 80386's
-#      prefixes (64h, 65h, 66h, 67h) and registers (FS, GS, the 32-bit
-#      ones, also when named in wdis's text), the 8087's instructions
-#      (D8h-DFh: the program does not require a coprocessor), the opcodes
+#      prefixes (64h, 65h, 66h, 67h), which its 32-bit registers and FS
+#      and GS need, and MOV to and from FS and GS, the 8087's instructions
+#      (D8h-DFh, and the WAIT that wdis joins to one: the program does not
+#      require a coprocessor), the opcodes
 #      that the 8086 runs without Intel documenting them (SALC D6h, F1h,
 #      82h, the unused ModR/M forms of 8Ch-8Fh, C4h-C7h, D0h-D3h, F6h,
 #      F7h, FEh, FFh, MOV CS, AAM and AAD with a base other than 10), a
-#      repeat prefix before anything but a string instruction, and a
-#      repeated string instruction with a segment override, which an
-#      8086 interrupted in the middle resumes without one of its prefixes.
+#      repeat prefix before anything but a string instruction, more than
+#      one prefix of a kind, and a repeated string instruction with a
+#      segment override or LOCK besides, which an 8086 interrupted in the
+#      middle resumes with its last prefix only.
 #   3. The program file itself is checked against its objects: at each
 #      instruction's place in the file (the map's address of its segment
 #      plus the offset, less 100h) the file holds the same prefixes,
@@ -55,10 +60,11 @@
 # What assembly writes as data (DB, DW) counts as data: a hand-written
 # routine keeps its data in a data segment (_DATA, _BSS), where CS reaches
 # it as well in a .COM.  Exit status 0 when the program passes; 1, with a
-# line on standard error for each finding, when it does not (the program
-# is then removed, given --remove-on-failure, so that the next build makes
-# it again); 2 when it cannot be checked.  wdis and wlib are taken from
-# the options, else from $WATCOM/binl64, else from PATH.
+# line on standard error for each finding, when it does not; 2 when it
+# cannot be checked.  Given --remove-on-failure, a program that does not
+# pass is removed, so that the next build makes it again.  wdis and wlib
+# are taken from the options, else from $WATCOM/binl64, else from PATH;
+# --root DIR shortens the names of the objects below DIR.
 
 set -uo pipefail
 export LC_ALL=C
@@ -129,8 +135,8 @@ function shown(path) {
     gsub(/^ *\| +| +\| *$/, "", section)
     next
 }
-section == "Segments" && NF == 5 && $2 == "CODE" && $4 ~ /^[0-9a-f]+:[0-9a-f]+$/ {
-    print "CODE", linear($4), hex($5)
+section == "Segments" && $2 == "CODE" && $(NF - 1) ~ /^[0-9a-f]+:[0-9a-f]+$/ {     # a group or none
+    print "CODE", linear($(NF - 1)), hex($NF)
     next
 }
 section == "Memory Map" && /^Module: / {
@@ -501,8 +507,8 @@ END {
     if (!failed) for (k = 1; k <= unreads; k++) report(unread[k])
     if (!checked) report("no instruction found in its code")
     if (!failed)
-        printf "%s: 8086 code only: %d instructions (%d bytes) and %d bytes of data in %d bytes of code from %d modules\n",
-            name, instructions, checked, data, code_end - 256, modules
+        printf "%s: 8086 code only: %d instructions (%d bytes) and %d bytes of data in %d bytes of code from %d module%s\n",
+            name, instructions, checked, data, code_end - 256, modules, modules == 1 ? "" : "s"
     exit failed
 }' "$scratch/bytes"
 status=$?
