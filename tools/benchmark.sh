@@ -377,7 +377,9 @@ if qemu_ready; then
         # offsets; the map names static functions too).
         if [ -s "$trace/first.txt" ]; then
             echo "   its first call by function (own instructions):"
-            sed -n 's/^0000:\([0-9a-f]*\)[ *+s] *\(.*\)$/S \1 \2/p' "$map" | sed 's/ __near//g' | sort -k2,2 |
+            # The entry at 100h has no symbol of its own.
+            { echo "S 0100 start-up (platform/dos/startup.asm)"
+              sed -n 's/^0000:\([0-9a-f]*\)[ *+s] *\(.*\)$/S \1 \2/p' "$map" | sed 's/ __near//g'; } | sort -k2,2 |
                 cat - "$trace/first.txt" | awk '
                 function hexval(s,    i, v) {
                     v = 0
