@@ -37,8 +37,9 @@ set(DOS_LIBRARY ${WATCOM}/lib286/dos/clibs.lib)
 # -bt=dos: for DOS; -ms: the small model (near code and data); -0: 8086
 # instructions only; -os: small code; -s: no stack checks; -zl: no default
 # library records; -xd: no exception handling; -d0: no debugging records;
-# -we: warnings are errors.  The programs run with CS = DS = SS.
-set(DOS_CXX_FLAGS -bt=dos -ms -0 -os -s -zl -zq -xd -d0 -w4 -we -dRUK_DOS)
+# -zp1: records and segments packed to the byte, as DOS lays out its own
+# records; -we: warnings are errors.  The programs run with CS = DS = SS.
+set(DOS_CXX_FLAGS -bt=dos -ms -0 -os -s -zp1 -zl -zq -xd -d0 -w4 -we -dRUK_DOS)
 set(DOS_AS_FLAGS -0 -zq -we)
 set(DOS_ENVIRONMENT ${CMAKE_COMMAND} -E env WATCOM=${WATCOM})
 
