@@ -7,6 +7,11 @@ typedef unsigned char u8;
 typedef unsigned short u16;
 typedef unsigned long u32;
 
+// The program prefix, at offset 0 of the tool's segment (startup.asm): a
+// symbol rather than a null pointer, from which the compiler would infer
+// that no offset read through it is 0.
+extern "C" u8 program_prefix[256];
+
 inline u16 Near(const void* p) { return (u16)p; }
 
 // A far address, segment:offset.

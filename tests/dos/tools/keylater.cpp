@@ -59,8 +59,8 @@ static bool Number(u8** p, u16* value) {
 }
 
 extern "C" int ToolMain() {
-    u8* p = (u8*)0x81;
-    p[*(u8*)0x80] = 0;
+    u8* p = program_prefix + 0x81;
+    p[program_prefix[0x80]] = 0;
     u16 n = 0;
     for (;;) {
         while (IsSpace(*p)) ++p;

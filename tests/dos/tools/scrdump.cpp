@@ -44,8 +44,8 @@ static bool IsSpace(u8 c) { return c == ' ' || c == '\t'; }
 
 extern "C" int ToolMain() {
     // The command tail: length at 80h, text from 81h ended by CR.
-    u8* tail = (u8*)0x81;
-    u8* end = tail + *(u8*)0x80;
+    u8* tail = program_prefix + 0x81;
+    u8* end = tail + program_prefix[0x80];
     *end = 0;
     u8* p = tail;
     while (IsSpace(*p)) ++p;
