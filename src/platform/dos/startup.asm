@@ -29,8 +29,9 @@ start:
         mov     di, offset DGROUP:bss_start
         mov     cx, offset DGROUP:_stack_bottom
         sub     cx, di
-        xor     al, al
-        rep     stosb
+        shr     cx, 1                   ; in words: both ends are a
+        xor     ax, ax                  ; paragraph's, so the count is even
+        rep     stosw
         call    RukMain_                ; ends the process itself
 _TEXT   ends
 
@@ -41,7 +42,7 @@ CONST2  ends
 _DATA   segment word public 'DATA'
 _DATA   ends
 
-_BSS    segment word public 'BSS'
+_BSS    segment para public 'BSS'
 bss_start label byte
 _BSS    ends
 
