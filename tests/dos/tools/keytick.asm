@@ -2,7 +2,10 @@
 ; BIOS calls on every timer tick.  When the count of the next key runs
 ; out, the key goes into the BIOS keyboard buffer as the keyboard
 ; interrupt would put it there.  It touches nothing but its own data,
-; through CS, and the buffer; then the previous handler runs.
+; through CS, and the buffer; then the previous handler runs.  The key 0
+; is Ctrl-Break, which the keyboard interrupt gives as the IBM BIOS does:
+; it empties the buffer, sets bit 7 of the break flag at 0040:0071h,
+; calls interrupt 1Bh and then puts the key 0 into the buffer.
 
         .8086
 
@@ -24,6 +27,16 @@ key_tick_:
         mov     ax, 40h
         mov     ds, ax
         assume  ds:nothing
+        cmp     word ptr cs:_key_table[si+2], 0
+        jne     typed
+        mov     ax, ds:[80h]            ; Ctrl-Break: the buffer emptied,
+        mov     ds:[1Ah], ax
+        mov     ds:[1Ch], ax
+        or      byte ptr ds:[71h], 80h  ; the break flag set,
+        int     1Bh                     ; the break handler called
+        mov     ax, 40h
+        mov     ds, ax
+typed:
         mov     bx, ds:[1Ch]            ; the tail: where the key goes
         lea     ax, [bx+2]
         cmp     ax, ds:[82h]            ; past the buffer's end: back to its start
