@@ -1,6 +1,9 @@
 ; The Ctrl-Break handler that /C installs on interrupt 1Bh while RUK waits
 ; for a key.  The BIOS calls it from its keyboard interrupt, in the middle
-; of anything, so it changes nothing but one byte, reached through CS.
+; of anything, after it has set bit 7 of its break flag at 0040:0071h.
+; The handler notes the break in a byte reached through CS and clears
+; that bit again: the FreeDOS kernel takes a break from the bit at its
+; next call and would end RUK with this handler still installed.
 
         .8086
 
@@ -11,6 +14,13 @@ _TEXT   segment byte public 'CODE'
         public  break_handler_
 break_handler_:
         mov     byte ptr cs:_break_seen, 1
+        push    ds
+        push    ax
+        mov     ax, 40h
+        mov     ds, ax
+        and     byte ptr ds:[71h], 7Fh
+        pop     ax
+        pop     ds
         iret
 _TEXT   ends
 
