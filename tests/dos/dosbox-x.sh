@@ -23,17 +23,20 @@ dosbox_x_program() {
 # The processor of a DOS name: cputype and cycles (instructions a
 # millisecond).  Each runs at about the pace of a real machine of its
 # class, so that what a batch file times (the marquee's steps, a wait for a
-# key, CLOCK readings) meets the work of a slow processor: an IBM PC/XT's
-# 8088 at 4.77 MHz ran some 330,000 instructions a second, an 80186 at
-# 8 MHz some 900,000, an AT's 80286 at 12 MHz some 2.6 million.  Turbo
-# mode runs the emulator as fast as the host can while the guest's timers
-# count the instructions run (as QEMU's -icount does for the QEMU DOSes),
-# so a slow processor costs little wall time and a busy host does not
-# make the guest's clock run ahead of its work.
+# key, CLOCK readings) meets the work of a slow processor: an 8086 at
+# 8 MHz (IBM's PS/2 Model 30, the AT&T 6300) ran some 800,000 instructions
+# a second, an 80186 at 8 MHz some 1.1 million, an AT's 80286 at 12 MHz
+# some 2.6 million.  (The 8088 of the first PCs, at 4.77 MHz, ran some
+# 330,000: FreeDOS then takes 17 s to boot, and a case of the 30-second
+# kind up to 25 s more.)  Turbo mode runs the emulator as fast as the host
+# can while the guest's timers count the instructions run (as QEMU's
+# -icount does for the QEMU DOSes), so a slow processor costs little wall
+# time, and a busy host does not make the guest's clock run ahead of its
+# work: the guest's times are the same on every host.
 dosbox_x_cpu() {  # DOS name; prints "cputype cycles"
     case $1 in
-        8086 | msdos4-8086 | freedos-8086) echo "8086 330" ;;
-        80186) echo "80186 900" ;;
+        8086 | msdos4-8086 | freedos-8086) echo "8086 800" ;;
+        80186) echo "80186 1100" ;;
         286) echo "286 2600" ;;
         *) return 1 ;;
     esac
