@@ -10,7 +10,9 @@
 # DOSBox-X's 8086.  The scratch folder is
 # emptied; its folder c becomes drive C:, holding RUK.COM, the tools
 # (SCRDUMP.COM ...), a generated EL.BAT and the case's own files.  The DOS
-# runs CALL TEST.BAT with the DOS's name as its argument %1; the batch file
+# runs CALL TEST.BAT with the DOS's name as its argument %1, and as %2
+# "dosbox" in the shells of DOSBox and DOSBox-X, which have their MOUNT,
+# IMGMOUNT and VER SET (empty on the DOSes that boot); the batch file
 # appends its observations to OUT.TXT, which is compared with the case's
 # expected.txt as it reads for that DOS.  The scratch folder is kept for
 # inspection.
@@ -192,7 +194,7 @@ EOF
         cd "$scratch" &&
             HOME=$scratch/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
                 timeout -s KILL "$seconds" dosbox -conf "$scratch/dosbox.conf" \
-                -c "mount c \"$drive\"" -c "c:" -c "call TEST.BAT dosbox" -c "exit"
+                -c "mount c \"$drive\"" -c "c:" -c "call TEST.BAT dosbox dosbox" -c "exit"
     ) >"$scratch/dosbox.log" 2>&1
     local status=$?
     if [ $status -eq 137 ]; then
@@ -216,9 +218,9 @@ run_dosbox_x() {
     dosbox_x_config "$dos" "$scratch/dosbox-x.conf" || fail "no DOSBox-X machine for $dos"
     cat >>"$scratch/dosbox-x.conf" <<EOF
 [autoexec]
-mount c "$drive"
+mount c "$drive" -freesize 250
 c:
-call TEST.BAT $dos
+call TEST.BAT $dos dosbox
 mount y "$scratch/end"
 echo ended>Y:\\ENDED.TXT
 EOF

@@ -8,6 +8,8 @@ echo inner stored [%RUK%]>>OUT.TXT
 rem The copy's size is the shell's: 128 bytes in DOSBox, 160 on MS-DOS
 rem 4.00, 304 for FreeCOM, 512 for 4DOS.  Padding leaves 97 bytes free on
 rem each when E runs.
+if "%1"=="msdos4-8086" goto msdos4
+if "%1"=="freedos-8086" goto freedos
 goto %1
 :msdos4
 set P1=xxxxxxxxxxxx
@@ -20,6 +22,9 @@ goto padded
 set P1=xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
 set P2=xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
 set P3=xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+:8086
+:80186
+:286
 :dosbox
 :padded
 set RUK?=ON

@@ -12,6 +12,8 @@ rem The primary environment holds 1088 bytes in DOSBox and 512 on the
 rem QEMU DOSes, so the padding differs.  4DOS writes each external
 rem program's command line into CMDLINE, the loop's longest 43 bytes longer
 rem than that of the E run below, so there E finds that much more room.
+if "%1"=="msdos4-8086" goto msdos4
+if "%1"=="freedos-8086" goto freedos
 goto %1
 :dosbox
 set PAD4=DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD
@@ -23,6 +25,11 @@ set PAD9=IIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII
 goto filled
 :4dos
 set PAD9=IIIIIIIIIIIIIIIIIIIIIIIIII
+goto filled
+:8086
+:80186
+:286
+set PAD4=JJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJ
 goto filled
 :msdos4
 :freedos
