@@ -33,11 +33,15 @@ dosbox_x_program() {
 # -icount does for the QEMU DOSes), so a slow processor costs little wall
 # time, and a busy host does not make the guest's clock run ahead of its
 # work: the guest's times are the same on every host.
-dosbox_x_cpu() {  # DOS name; prints "cputype cycles"
+#
+# The memory: the 8086 and the 80186 address 1 MB and no more, so their
+# machines have 1 MB (no extended memory in the CMOS either); the 286 has
+# DOSBox-X's 16 MB.
+dosbox_x_cpu() {  # DOS name; prints "cputype cycles megabytes"
     case $1 in
-        8086 | msdos4-8086 | freedos-8086) echo "8086 800" ;;
-        80186) echo "80186 1100" ;;
-        286) echo "286 2600" ;;
+        8086 | msdos4-8086 | freedos-8086) echo "8086 800 1" ;;
+        80186) echo "80186 1100 1" ;;
+        286) echo "286 2600 16" ;;
         *) return 1 ;;
     esac
 }
@@ -51,13 +55,14 @@ dosbox_x_cpu() {  # DOS name; prints "cputype cycles"
 # time of a run is then spent on the batch file, not on waiting for a
 # slow disk).
 dosbox_x_config() {  # DOS name, file, [serial file]
-    local cpu cputype cycles
+    local cpu cputype cycles memory
     cpu=$(dosbox_x_cpu "$1") || return 1
-    cputype=${RUK_DOSBOX_X_CPU:-${cpu% *}}
-    cycles=${cpu#* }
+    read -r cputype cycles memory <<<"$cpu"
+    cputype=${RUK_DOSBOX_X_CPU:-$cputype}
     {
         echo "[dosbox]"
         echo "machine=svga_s3"
+        echo "memsize=$memory"
         echo "[cpu]"
         echo "cputype=$cputype"
         echo "core=normal"
