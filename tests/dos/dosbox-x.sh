@@ -5,7 +5,8 @@
 #
 # RUK_DOSBOX_X_CPU, when set, replaces the processor type (cputype) of
 # every DOSBox-X run, such as 386 to try a case on the same machine with a
-# later processor.
+# later processor; RUK_DOSBOX_X_CYCLES replaces the instructions it runs
+# in a millisecond.
 
 # The program: on PATH, or where tools/install-deps.sh puts it (for root
 # /usr/local/bin, for another user ~/.local/bin).  Prints its path.
@@ -59,6 +60,7 @@ dosbox_x_config() {  # DOS name, file, [serial file]
     cpu=$(dosbox_x_cpu "$1") || return 1
     read -r cputype cycles memory <<<"$cpu"
     cputype=${RUK_DOSBOX_X_CPU:-$cputype}
+    cycles=${RUK_DOSBOX_X_CYCLES:-$cycles}
     {
         echo "[dosbox]"
         echo "machine=svga_s3"
