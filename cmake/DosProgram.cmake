@@ -1,57 +1,52 @@
-# Builds a real-mode DOS .COM program from C++ and assembly sources with the
-# host's g++ (-m16) and GNU ld, whatever compiler the host part uses.
+# Builds real-mode DOS .COM programs with Open Watcom C/C++ 2.0: C++ with
+# wpp, assembly with wasm, linked by wlink into one segment that begins at
+# offset 100h, with the 32-bit multiply and divide helpers of Open Watcom's
+# small-model library.  The code is 8086 code only (-0), and the build
+# proves it: every program is disassembled and checked (tools/check8086).
+#
+# Open Watcom is found where WATCOM (CMake or environment variable) names
+# it, else in /opt/watcom or ~/.local/watcom, where tools/install-deps.sh
+# unpacks it.
 
-find_program(DOS_CXX NAMES g++ REQUIRED)
-find_program(DOS_OBJCOPY NAMES objcopy REQUIRED)
-find_program(DOS_AS NAMES as REQUIRED)
+set(WATCOM "$ENV{WATCOM}" CACHE PATH "Open Watcom C/C++ 2.0 (the folder that holds binl64/wpp)")
+if(NOT WATCOM)
+  foreach(candidate /opt/watcom $ENV{HOME}/.local/watcom)
+    if(EXISTS ${candidate}/binl64/wpp)
+      set(WATCOM ${candidate} CACHE PATH "Open Watcom C/C++ 2.0 (the folder that holds binl64/wpp)" FORCE)
+      break()
+    endif()
+  endforeach()
+endif()
+find_program(DOS_CXX wpp HINTS ${WATCOM}/binl64 NO_DEFAULT_PATH)
+find_program(DOS_AS wasm HINTS ${WATCOM}/binl64 NO_DEFAULT_PATH)
+find_program(DOS_LINK wlink HINTS ${WATCOM}/binl64 NO_DEFAULT_PATH)
+find_program(DOS_DISASSEMBLER wdis HINTS ${WATCOM}/binl64 NO_DEFAULT_PATH)
+if(NOT DOS_CXX OR NOT DOS_AS OR NOT DOS_LINK OR NOT DOS_DISASSEMBLER)
+  message(FATAL_ERROR "Open Watcom C/C++ 2.0 was not found (WATCOM='${WATCOM}'): run tools/install-deps.sh, "
+                      "or set WATCOM to the folder that holds binl64/wpp")
+endif()
+set(DOS_LIBRARY ${WATCOM}/lib286/dos/clibs.lib)
 
-# The assembler that g++ runs for the DOS programs (-B): it makes the near
-# calls and returns of compiled code 16-bit after checking that they may
-# be, then runs the real one (tools/near16).  The check reads the call
-# frame information, hence -fasynchronous-unwind-tables; the assembler
-# drops it again, and it does not change the code.
-set(DOS_AS_DIR ${PROJECT_BINARY_DIR}/dos-as)
-add_executable(dos_as ${PROJECT_SOURCE_DIR}/tools/near16/near16.cpp)
-set_target_properties(dos_as PROPERTIES OUTPUT_NAME as RUNTIME_OUTPUT_DIRECTORY ${DOS_AS_DIR})
-target_compile_definitions(dos_as PRIVATE REAL_AS="${DOS_AS}")
+# -bt=dos: for DOS; -ms: the small model (near code and data); -0: 8086
+# instructions only; -os: small code; -s: no stack checks; -zl: no default
+# library records; -xd: no exception handling; -d0: no debugging records;
+# -zp1: records and segments packed to the byte, as DOS lays out its own
+# records; -we: warnings are errors.  The programs run with CS = DS = SS.
+set(DOS_CXX_FLAGS -bt=dos -ms -0 -os -s -zp1 -zl -zq -xd -d0 -w4 -we -dRUK_DOS)
+set(DOS_AS_FLAGS -0 -zq -we)
+set(DOS_ENVIRONMENT ${CMAKE_COMMAND} -E env WATCOM=${WATCOM})
 
-# Options that make RUK.COM smaller, found by a search over g++'s
-# optimisation options and parameters and kept only where they pay: the
-# bytes each saves beside all the others (tools/benchmark.sh prints the
-# size; these move with the code and are worth measuring again).
-set(DOS_SIZE_FLAGS
-  -mtune-ctrl=partial_reg_stall                  # 324
-  -fcall-used-edi -fcall-used-esi                # 76, 84 (every routine in assembly keeps them)
-  -fno-tree-vrp                                  # 36
-  -fno-tree-tail-merge                           # 16
-  -fno-caller-saves                              # 16
-  -fno-forward-propagate                         # 24
-  -fweb                                          # 8
-  -fno-ipa-reference                             # 56
-  --param=max-jump-thread-duplication-stmts=1    # 80
-  -fno-tree-fre                                  # 8
-  -flto-partition=none                           # 6
-  -fira-loop-pressure                            # 12
-  -fno-shrink-wrap                               # 4
-  -fno-tree-ccp                                  # 4
-  --param=case-values-threshold=100)             # 4
-
-set(DOS_CXX_FLAGS
-  -DRUK_DOS -m16 -march=i386 -mregparm=3 -Oz -std=c++17 -fomit-frame-pointer -mpreferred-stack-boundary=2
-  -flto -ffat-lto-objects -malign-data=abi
-  -ffreestanding -fno-exceptions -fno-rtti -nostdlib
-  -fno-pic -fasynchronous-unwind-tables -fno-threadsafe-statics
-  -fno-use-cxa-atexit -fno-stack-protector -fno-delete-null-pointer-checks
-  -ffunction-sections -fdata-sections
-  -Wall -Wextra -Wno-array-bounds
-  -B${DOS_AS_DIR}/
-  ${DOS_SIZE_FLAGS})
-
-# add_dos_program(<target> OUTPUT <file.COM> LINKER_SCRIPT <script>
-#                 [BUDGET <bytes>] SOURCES ...)
-# BUDGET: the build fails when the program is larger.
+# add_dos_program(<target> OUTPUT <file.COM> [BUDGET <bytes>]
+#                 [INCLUDES <folders>...] [DEPENDS <generated headers>...]
+#                 SOURCES <.cpp and .asm>...)
+# The first source holds the program's entry.  BUDGET: the build fails
+# when the program is larger.  The map lands beside the program.
 function(add_dos_program target)
-  cmake_parse_arguments(DOS "" "OUTPUT;LINKER_SCRIPT;BUDGET" "SOURCES" ${ARGN})
+  cmake_parse_arguments(DOS "" "OUTPUT;BUDGET" "SOURCES;INCLUDES;DEPENDS" ${ARGN})
+  set(includes -i=${PROJECT_SOURCE_DIR}/src)
+  foreach(folder IN LISTS DOS_INCLUDES)
+    list(APPEND includes -i=${folder})
+  endforeach()
   set(objects)
   foreach(source IN LISTS DOS_SOURCES)
     get_filename_component(path "${source}" ABSOLUTE)
@@ -65,28 +60,39 @@ function(add_dos_program target)
     endif()
     set(object "${CMAKE_CURRENT_BINARY_DIR}/${target}.dir/${name}.o")
     get_filename_component(folder "${object}" DIRECTORY)
-    add_custom_command(
-      OUTPUT "${object}"
-      COMMAND ${CMAKE_COMMAND} -E make_directory "${folder}"
-      COMMAND ${DOS_CXX} ${DOS_CXX_FLAGS} -I${PROJECT_SOURCE_DIR}/src
-              -MD -MF "${object}.d" -c "${path}" -o "${object}"
-      DEPENDS "${path}" dos_as
-      DEPFILE "${object}.d"
-      COMMENT "DOS: ${name}"
-      VERBATIM)
+    if(path MATCHES "\\.asm$")
+      add_custom_command(
+        OUTPUT "${object}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${folder}"
+        COMMAND ${DOS_ENVIRONMENT} ${DOS_AS} ${DOS_AS_FLAGS} -fo=${object} ${path}
+        DEPENDS "${path}"
+        COMMENT "DOS: ${name}"
+        VERBATIM)
+    else()
+      add_custom_command(
+        OUTPUT "${object}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${folder}"
+        COMMAND ${DOS_ENVIRONMENT} ${DOS_CXX} ${DOS_CXX_FLAGS} ${includes} -ad=${object}.d -adt=${object}
+                -fo=${object} ${path}
+        DEPENDS "${path}" ${DOS_DEPENDS}
+        DEPFILE "${object}.d"
+        COMMENT "DOS: ${name}"
+        VERBATIM)
+    endif()
     list(APPEND objects "${object}")
   endforeach()
-  get_filename_component(script "${DOS_LINKER_SCRIPT}" ABSOLUTE)
-  set(elf "${CMAKE_CURRENT_BINARY_DIR}/${target}.elf")
-  set(map "${CMAKE_CURRENT_BINARY_DIR}/${target}.map")
+  get_filename_component(output_dir "${DOS_OUTPUT}" DIRECTORY)
+  get_filename_component(output_name "${DOS_OUTPUT}" NAME_WE)
+  set(map "${output_dir}/${output_name}.map")
+  list(JOIN objects "," object_list)
   add_custom_command(
     OUTPUT "${DOS_OUTPUT}" "${map}"
-    COMMAND ${DOS_CXX} ${DOS_CXX_FLAGS} -static -no-pie -Wl,-m,elf_i386 -Wl,-T,${script} -Wl,--gc-sections
-            -Wl,-z,noexecstack -Wl,--no-warn-rwx-segments -Wl,--build-id=none -Wl,-Map=${map} -o "${elf}" ${objects}
-    COMMAND ${DOS_OBJCOPY} -O binary -j .text -j .rodata -j .data "${elf}" "${DOS_OUTPUT}"
-    COMMAND ${CMAKE_COMMAND} -DFILE=${DOS_OUTPUT} -DBUDGET=${DOS_BUDGET} -P "${PROJECT_SOURCE_DIR}/cmake/PrintSize.cmake"
-    DEPENDS ${objects} "${script}" dos_as
+    COMMAND ${DOS_ENVIRONMENT} ${DOS_LINK} format dos com option quiet option map=${map}
+            name ${DOS_OUTPUT} file ${object_list} library ${DOS_LIBRARY}
+    COMMAND ${CMAKE_COMMAND} -DFILE=${DOS_OUTPUT} -DBUDGET=${DOS_BUDGET} -DMAP=${map} -P "${PROJECT_SOURCE_DIR}/cmake/PrintSize.cmake"
+    DEPENDS ${objects}
     COMMENT "Linking ${DOS_OUTPUT}"
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS "${DOS_OUTPUT}")
+  set_target_properties(${target} PROPERTIES DOS_OBJECTS "${objects}" DOS_MAP "${map}")
 endfunction()

@@ -1,8 +1,17 @@
 # Prints the size of a DOS program and, given BUDGET, stops the build when
 # the program is larger; the file is removed then, so that the next build
-# makes it again rather than taking it for up to date.
+# makes it again rather than taking it for up to date.  Given the linker's
+# MAP, it also stops the build when the program needs static constructors
+# (the XI segment), which nothing runs.
 file(SIZE "${FILE}" size)
 get_filename_component(name "${FILE}" NAME)
+if(MAP)
+  file(STRINGS "${MAP}" constructors REGEX "^XI +DATA +DGROUP +[0-9a-f:]+ +0*[1-9a-f]")
+  if(constructors)
+    file(REMOVE "${FILE}")
+    message(FATAL_ERROR "${name}: the program has static constructors, which nothing runs: ${constructors}")
+  endif()
+endif()
 if(BUDGET)
   math(EXPR left "${BUDGET} - ${size}")
   if(size GREATER BUDGET)

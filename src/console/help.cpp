@@ -1,7 +1,7 @@
 // The help screens: three pages that are also the command reference, and
 // between them a pager that is the key reader of the C command.
 #include "commands/screen/screen.h"
-#include "console/help_text.h"
+#include "console/help_packed.h"
 #include "console/keys.h"
 #include "core/command_line.h"
 #include "core/commands.h"
@@ -11,62 +11,57 @@
 
 namespace {
 
-using help::plain;
-using help::plainLength;
+// The text, unpacked into scratch memory when the help is shown.
+char* text;
 
-// Where the piece after the one at `start` begins.
-constexpr u16 After(u16 start) {
-    while (plain[start] != '$') start++;
-    return (u16)(start + 1);
+// The reader of the packed text (tools/helppack describes the format): the
+// bits come from 16-bit words, low byte first, each from its highest bit
+// down.
+const u8* packed;
+u16 bits;
+u8 bitsLeft;
+
+u16 Bit() {
+    if (bitsLeft == 0) {
+        bits = Word(packed[1], packed[0]);
+        packed += 2;
+        bitsLeft = 16;
+    }
+    bitsLeft--;
+    return (u16)(bits >> bitsLeft & 1);
 }
 
-constexpr u16 page2 = After(0);
-constexpr u16 page3 = After(page2);
-constexpr u16 morePrompt = After(page3);
-constexpr u16 lastPrompt = After(morePrompt);
+// Seven more bits, below those of v.
+u16 Low7(u16 v) {
+    for (u8 n = 0; n < 7; n++) v = (u16)(v << 1 | Bit());
+    return v;
+}
 
-NOT_ZEROED char text[plainLength];
+// A gamma code: the bits after the leading 1, each behind a 0 bit, up to a
+// 1 bit.
+u16 Gamma() {
+    u16 v = 1;
+    while (!Bit()) v = (u16)(v << 1 | Bit());
+    return v;
+}
 
-#ifdef RUK_DOS
-// The reader of the packed text, in 16-bit assembly (platform/dos/unpack.S).
-extern "C" void unpack_text(const u8* packed, char* out, u16 length);
-
-void Unpack() { unpack_text(helpPacked, text, plainLength); }
-#else
-// The same reader on the host: the bits from 16-bit words, low byte first,
-// each from its highest bit down (tools/helppack describes the format).
+// Each piece is a character, or a copy of earlier text: its length, then
+// how far back it begins.
 void Unpack() {
-    const u8* in = helpPacked;
-    u16 word = 0, left = 0;
-    auto bit = [&]() -> u16 {
-        if (left == 0) {
-            word = Word(in[1], in[0]);
-            in += 2;
-            left = 16;
-        }
-        return (u16)(word >> --left & 1);
-    };
-    auto bits = [&](u16 v) {
-        for (int n = 0; n < 7; n++) v = (u16)(v << 1 | bit());
-        return v;
-    };
-    auto gamma = [&]() {
-        u16 v = 1;
-        while (!bit()) v = (u16)(v << 1 | bit());
-        return v;
-    };
+    text = ScratchArea();
+    packed = helpPacked;
+    bitsLeft = 0;
     char* out = text;
-    while (out != text + plainLength) {
-        if (!bit()) {
-            *out++ = (char)bits(0);
+    while (out != text + HelpLength) {
+        if (!Bit()) {
+            *out++ = (char)Low7(0);
             continue;
         }
-        u16 n = (u16)(gamma() + 1);
-        u16 back = (u16)(bits((u16)(gamma() - 1)) + 1);
+        u16 n = (u16)(Gamma() + 1);
+        u16 back = (u16)(Low7((u16)(Gamma() - 1)) + 1);
         for (const char* from = out - back; n != 0; n--) *out++ = *from++;
     }
 }
-#endif
 
 const u8 Enter = '}', Esc = '~', PgUp = 0xAD;
 
@@ -92,7 +87,7 @@ u8 HelpPagerStep(u16 prompt) {
     line.quotedLen = (u16)(at - Prefix::Tail);
     line.secondPos = at;
     line.secondLen = sizeof pagerKeys;
-    for (u8 key : pagerKeys) PREFIX[at++] = key;
+    for (u8 i = 0; i < sizeof pagerKeys; i++) PREFIX[at++] = pagerKeys[i];
     DosFlushKeyboard();
     u8 attribute = line.sw.attribute;
     line.sw.attribute = 0x1F;
@@ -120,14 +115,14 @@ void ShowHelp() {
         ClearScreen();
         DosDisplayString(banner);
         DosDisplayString(text);
-        u8 code = HelpPagerStep(morePrompt);
+        u8 code = HelpPagerStep(HelpMorePrompt);
         if (code == Esc) break;
-        DosDisplayString(text + page2);
-        code = HelpPagerStep(morePrompt);
+        DosDisplayString(text + HelpPage2);
+        code = HelpPagerStep(HelpMorePrompt);
         if (code == Esc) break;
         if (code == PgUp) continue;
-        DosDisplayString(text + page3);
-        code = HelpPagerStep(lastPrompt);
+        DosDisplayString(text + HelpPage3);
+        code = HelpPagerStep(HelpLastPrompt);
         if (code == PgUp) continue;
         if (code == Enter) ClearScreen();
         break;

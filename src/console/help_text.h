@@ -1,7 +1,7 @@
 // The help pages as the program writes them, and the pager's prompts: the
 // text that tools/helppack packs while the program is built.  The program
-// keeps only the packed form (helpPacked), and unpacks it when it shows
-// the help.
+// keeps only the packed form (console/help_packed.h, made by helppack), and
+// unpacks it when it shows the help.
 #ifndef RUK_CONSOLE_HELP_TEXT_H
 #define RUK_CONSOLE_HELP_TEXT_H
 
@@ -11,7 +11,7 @@ namespace help {
 
 // The pages as function 09h writes them, each ended by its "$"; then the
 // pager's two prompts, kept packed with them.
-constexpr char plain[] =
+static const char plain[] =
     // page 1
     "  Syntax:  RUK command argument(s) /switches       More Instructions: RUK.DOC\r\n"
     "Purpose          Command Argument(s) Switches Environment ErrorLevel Extended\r\n"
@@ -80,12 +80,8 @@ constexpr char plain[] =
     "Press PgUp to repeat the first screen - Esc, CR, or space bar to exit: $"
 ;
 
-constexpr u16 plainLength = sizeof plain - 1;
+static const u16 plainLength = sizeof plain - 1;
 
 }  // namespace help
-
-// The packed text, in the format that tools/helppack describes; made by it
-// while the program is built.
-extern const u8 helpPacked[];
 
 #endif

@@ -19,7 +19,7 @@ static u16 RunMarquee(u16 count) {
     u16 offset = 0;
     for (;;) {
         VideoSetCursor(24, 0);
-        static NOT_ZEROED u8 frame[frameWidth];  // a fixed address is the shorter operand
+        u8 frame[frameWidth];
         FarRead(frame, workBuffer, offset, frameWidth);
         WriteStdErr(frame, frameWidth);
         if (DosInputReady()) return ReadKey();

@@ -10,6 +10,13 @@
 
 static bool IsDigit(u8 c) { return c >= '0' && c <= '9'; }
 
+// A letter as it is stored: folded up when upper; 0 for any other character.
+static u8 Letter(u8 c, bool upper) {
+    u8 capital = (u8)(c & 0xDF);
+    if (capital < 'A' || capital > 'Z') return 0;
+    return upper ? capital : c;
+}
+
 // The character to store for c (20h to 7Fh) at a position whose pattern
 // byte is p, or 0 when c does not fit there.
 u8 MatchPattern(u8 c, u8 p) {
@@ -22,12 +29,8 @@ u8 MatchPattern(u8 c, u8 p) {
     case 't': return upper ? FoldKey(c) : c;
     case 'z':
         if (IsDigit(c)) return c;
-        [[fallthrough]];
-    case 'a': {
-        u8 capital = (u8)(c & 0xDF);
-        if (capital < 'A' || capital > 'Z') return 0;
-        return upper ? capital : c;
-    }
+        return Letter(c, upper);
+    case 'a': return Letter(c, upper);
     default: return 0;
     }
 }
@@ -40,12 +43,9 @@ static const LocalSwitch codedEndings = SwitchX, functionKeys = SwitchE, keepTex
 
 u16 ReadString() {
     ShowPrompt();
-    const u8* pattern = line.secondLen != 0 ? PREFIX + line.secondPos : nullptr;
-    // In memory rather than on the stack: the compiler keeps them there in
-    // any case, and a fixed address is the shorter operand.
-    static NOT_ZEROED u8 limit, count;
-    limit = pattern ? (u8)line.secondLen : 255;
-    count = 0;
+    const u8* pattern = line.secondLen != 0 ? PREFIX + line.secondPos : 0;
+    u8 limit = pattern ? (u8)line.secondLen : 255;
+    u8 count = 0;
     u16 exitCode = 0;
     line.sw.keyBase = 0;
     u16 key;

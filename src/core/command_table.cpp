@@ -34,38 +34,13 @@ static u16 Help() { ShowHelp(); }
     X(CurrentDirectory) /* Y current directory; YE current or boot drive */   \
     X(PutString)        /* Z put string; ZE standard input */
 
-#ifdef RUK_DOS
-// On DOS each entry is the handler's 16-bit offset (the program is one
-// segment), which an address constant in C++ cannot be: the table is
-// written by the assembler, from the handlers' symbols as the compiler
-// names them.
-#define RUK_OPERAND(handler) "i"(handler),
-static const u16* HandlersByLetter() {
-    const u16* table;
-    asm(".pushsection .rodata.handlers_by_letter, \"a\"\n"
-        "0:\t.word %c1, %c2, %c3, %c4, %c5, %c6, %c7, %c8, %c9, %c10, %c11, %c12, %c13\n\t"
-        ".word %c14, %c15, %c16, %c17, %c18, %c19, %c20, %c21, %c22, %c23, %c24, %c25, %c26\n\t"
-        ".popsection\n\t"
-        "movl $0b, %0"
-        : "=r"(table)
-        : RUK_BY_LETTER(RUK_OPERAND) "i"(0));
-    return table;
-}
-#else
 #define RUK_ENTRY(handler) handler,
 static const CommandHandler handlersByLetter[] = {RUK_BY_LETTER(RUK_ENTRY)};
-static_assert(sizeof handlersByLetter / sizeof *handlersByLetter == 26, "a handler a letter");
-#endif
+RUK_CHECK(HandlerALetter, sizeof handlersByLetter / sizeof *handlersByLetter == 26);
 
 CommandHandler LookUpCommand(u8 letter) {
     u8 index = (u8)(letter - 'A');
-    if (index < 26) {
-#ifdef RUK_DOS
-        return (CommandHandler)(u32)HandlersByLetter()[index];
-#else
-        return handlersByLetter[index];
-#endif
-    }
+    if (index < 26) return handlersByLetter[index];
     if (letter == '#') return SearchString;  // #, #E in-string search
     if (letter == '4') return FourDosWindows;  // 4 4DOS version; 4E Windows
     if (letter == '7') return Coprocessor;  // 7, 7E coprocessor and processor

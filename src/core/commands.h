@@ -44,7 +44,7 @@ u16 Coprocessor();       // 7, 7E
 u16 AnsiModel();         // A, AE
 u16 Reboot();            // W, WE: returns only to report the reset flag
 
-[[noreturn]] void FailInvalidCommand();
-[[noreturn]] void ShowHelp();
+NO_RETURN void FailInvalidCommand();
+NO_RETURN void ShowHelp();
 
 #endif

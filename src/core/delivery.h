@@ -6,6 +6,6 @@
 #include "platform/types.h"
 
 bool AppendToFile();
-[[noreturn]] void DeliverResult(u16 handlerValue);
+NO_RETURN void DeliverResult(u16 handlerValue);
 
 #endif

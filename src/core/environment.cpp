@@ -96,7 +96,7 @@ static u16 PrimaryPrefix() {
     return segment;
 }
 
-[[noreturn]] static void OutOfEnvironment() {
+NO_RETURN static void OutOfEnvironment() {
     WriteMessage(OutOfEnvironmentSpace);
     EndRun(0);
 }

@@ -18,7 +18,7 @@ struct EnvironmentBlock {
     bool walked;
 };
 
-enum StoreMode : u8 { CounterCheck, PlainStore, CommandStore };
+enum StoreMode { CounterCheck, PlainStore, CommandStore };
 
 extern u8 traceFlag;
 

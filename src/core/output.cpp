@@ -5,7 +5,7 @@
 #include "core/result.h"
 #include "platform/platform.h"
 
-OUT_OF_LINE void WriteStdErr(const void* bytes, u8 count) { DosWrite(2, bytes, count); }
+void WriteStdErr(const void* bytes, u8 count) { DosWrite(2, bytes, count); }
 
 // Each message is followed by BEL, CR and LF, and ended by "$" for DOS
 // function 09h, which DOS 1 knows where it knows no handles.
@@ -16,9 +16,7 @@ const char messages[] =
 static const u8 messageStart[] = {0, 19, 47};
 static const u8 messageLength[] = {18, 27, 29};
 
-INLINED_BEGIN
-INLINED void WriteMessage(Message message) { WriteStdErr(messages + messageStart[message], messageLength[message]); }
-INLINED_END
+void WriteMessage(Message message) { WriteStdErr(messages + messageStart[message], messageLength[message]); }
 
 void TraceLine(const char* lead, u8 leadLen) {
     WriteStdErr(lead, leadLen);

@@ -5,7 +5,7 @@
 
 #include "platform/types.h"
 
-enum Message : u8 { InvalidCommand, OutOfEnvironmentSpace, UnableToOpenOutputFile };
+enum Message { InvalidCommand, OutOfEnvironmentSpace, UnableToOpenOutputFile };
 
 void WriteStdErr(const void* bytes, u8 count);
 void WriteMessage(Message message);
@@ -15,6 +15,6 @@ void WaitTicks(u8 n);
 void SoundSignal();
 
 // Writes the ErrorLevel trace line in trace mode and ends the process.
-[[noreturn]] void EndRun(u8 exitCode);
+NO_RETURN void EndRun(u8 exitCode);
 
 #endif

@@ -5,7 +5,7 @@
 #include "platform/prefix.h"
 
 u8 nameBuffer[4] = {'r', '$', '$', '='};
-CommandLine line;
+CommandLine line = COMMAND_LINE_AT_START;
 u8* prefix;
 
 static const u8 CR = '\r';
@@ -16,7 +16,7 @@ static const u8 CR = '\r';
 static u16 tailEnd;
 static u16 at;  // where the parse stands
 
-__attribute__((noinline)) static u8 TailByte(u16 pos) { return pos < tailEnd ? PREFIX[pos] : CR; }
+static u8 TailByte(u16 pos) { return pos < tailEnd ? PREFIX[pos] : CR; }
 static u8 Here() { return TailByte(at); }
 
 static bool IsBlankOrTab(u8 c) { return c == ' ' || c == '\t'; }
@@ -90,22 +90,22 @@ static bool ParseVariableName() {
     return c != CR;
 }
 
-// A switch letter that only sets flags, and the flags it sets: their byte
-// in the SwitchState and their bits there.
+// A switch letter that only sets flags, and a flag it sets: its byte in
+// the SwitchState and its bit there.  A letter that sets several has an
+// entry for each.
 struct FlagSwitch {
     u8 letter;
-    FlagByte byte;
-    u8 bits;
-    constexpr FlagSwitch(u8 l, GlobalSwitch s) : letter(l), byte(GlobalFlags), bits(s) {}
-    constexpr FlagSwitch(u8 l, LocalSwitch s) : letter(l), byte(LocalFlags), bits(s) {}
-    constexpr FlagSwitch(u8 l, OutputSwitch s) : letter(l), byte(OutputFlags), bits(s) {}
+    u8 byte;  // a FlagByte
+    u8 bit;
 };
 
 static const FlagSwitch flagSwitches[] = {
-    {'H', SwitchH}, {'I', SwitchI}, {'L', SwitchL}, {'R', SwitchR},
-    {'U', SwitchU}, {'K', SwitchK}, {'M', SwitchM}, {'N', SwitchN},
-    {'X', SwitchX}, {'E', SwitchX | SwitchE}, {'Y', SwitchX | SwitchE | SwitchY},
-    {'O', SwitchO}, {'C', SwitchC},
+    {'H', GlobalFlags, SwitchH}, {'I', GlobalFlags, SwitchI}, {'L', GlobalFlags, SwitchL},
+    {'R', GlobalFlags, SwitchR}, {'U', GlobalFlags, SwitchU}, {'K', LocalFlags, SwitchK},
+    {'M', LocalFlags, SwitchM},  {'N', LocalFlags, SwitchN},  {'X', LocalFlags, SwitchX},
+    {'E', LocalFlags, SwitchX},  {'E', LocalFlags, SwitchE},  {'Y', LocalFlags, SwitchX},
+    {'Y', LocalFlags, SwitchE},  {'Y', LocalFlags, SwitchY},  {'O', OutputFlags, SwitchO},
+    {'C', LocalFlags, SwitchC},
 };
 
 static void ParseSwitches() {
@@ -115,8 +115,8 @@ static void ParseSwitches() {
         if (c == CR) return;
         at++;
         u8 letter = FoldKey(c);
-        for (const FlagSwitch& f : flagSwitches)
-            if (f.letter == letter) sw.Flags(f.byte) |= f.bits;
+        for (const FlagSwitch* f = flagSwitches; f != flagSwitches + sizeof flagSwitches / sizeof *flagSwitches; f++)
+            if (f->letter == letter) sw.flags[f->byte] |= f->bit;
         if (letter == 'E' || letter == 'Y') sw.keyBase = 0x10;
         if (letter == 'A') {
             sw.attribute = 0xFF;

@@ -3,7 +3,7 @@
 #include "core/command_line.h"
 #include "platform/platform.h"
 
-NOT_ZEROED ResultBuffer result;
+ResultBuffer result;
 u8* resultStart = result.text;
 
 u8 FoldKey(u8 c) {
@@ -13,7 +13,7 @@ u8 FoldKey(u8 c) {
 }
 
 static void AppendDigits(u32 value, u8 base, u8 width) {
-    static NOT_ZEROED u8 digits[10];  // a fixed address is the shorter operand
+    u8 digits[10];
     u8 n = 0;
     do {
         u8 d = (u8)(value % base);
@@ -89,7 +89,7 @@ void ApplyCase() {
     }
 }
 
-OUT_OF_LINE u8 SaturateExitCode(u16 q) {
+u8 SaturateExitCode(u16 q) {
     if (line.eModifier) q /= 10;
     return q > 255 ? 255 : (u8)q;
 }

@@ -32,7 +32,7 @@ static void CountRun() {
 }
 
 // EC, or a tail without a command word: show the prompt and end.
-[[noreturn]] static void Echo(u16 start) {
+NO_RETURN static void Echo(u16 start) {
     ParseCommandTail(start);
     bool tones = line.sw.sound >= 2;
     if (line.quotedPos != 0) {

@@ -4,7 +4,7 @@
 
 #include "core/commands.h"
 
-extern "C" [[noreturn]] void RukMain();
+extern "C" NO_RETURN void RukMain();
 CommandHandler LookUpCommand(u8 letter);
 
 // The banner line, for function 09h: start-up and the help screens show it.

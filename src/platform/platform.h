@@ -18,11 +18,17 @@
 
 u8* OwnPrefix();   // RUK's program prefix (256 bytes), writable in place
 u16 OwnSegment();  // its paragraph
-[[noreturn]] void Terminate(u8 exitCode);  // DOS function 4Ch
-[[noreturn]] void TerminateOldDos();       // interrupt 20h, for DOS 1
+// RUK's own memory behind its image and its zeroed data: at least 8 KB
+// that nothing else uses, and that a program X runs may have.
+char* ScratchArea();
+// Copies and fills within RUK's own memory.
+void CopyBytes(void* to, const void* from, u16 count);
+void FillBytes(void* to, u8 value, u16 count);
+NO_RETURN void Terminate(u8 exitCode);  // DOS function 4Ch
+NO_RETURN void TerminateOldDos();       // interrupt 20h, for DOS 1
 // 4B00h with the EXEC parameter block.  On DOS it first moves the stack
-// into RUK's image and shrinks RUK's block to the image plus 2 KB: a caller
-// keeps no pointer to its own locals across the call.
+// behind RUK's zeroed data and shrinks RUK's block to end 2 KB behind them:
+// a caller keeps no pointer to its own locals across the call.
 u16 DosExec(const char* path, const void* block);
 u16 DosChildReturn();  // 4Dh: termination type high, return code low
 u16 DosVersion();      // 30h: major in the low byte
@@ -175,7 +181,7 @@ u8 PrinterStatus(u8 function);  // 17h function 01h (initialise) or 02h, printer
 // The BIOS reset flag at 0040:0072h written with 0 and then with resetFlag
 // (1234h: warm, 0: cold), DOS 0Dh (disk buffers written out), and the jump
 // to F000:FFF0h.
-[[noreturn]] void RestartMachine(u16 resetFlag);
+NO_RETURN void RestartMachine(u16 resetFlag);
 
 // --- programs around RUK: the multiplex interrupt 2Fh, DOS interrupt 21h
 //     function 2B01h, the idle interrupt 28h --------------------------------

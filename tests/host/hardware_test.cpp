@@ -21,6 +21,7 @@ TEST(Hardware, CoprocessorAndProcessor) {
         {"7", 0xFFFD, 3, 0},  // only bit 1 counts
         {"7E", 0x0023, 3, 3},
         {"7E", 0x0023, 2, 2},
+        {"7E", 0x0023, 1, 1},  // an 80186 reduces the count, as an 80286 does, but keeps the high flags set
         {"7E", 0x0023, 0, 0},
     };
     for (const auto& c : cases) {

@@ -122,13 +122,13 @@ TEST(Parser, FlagLetters) {
     };
     for (const auto& c : cases) {
         Parse p(c.tail);
-        EXPECT_EQ(line.sw.global, c.global) << c.tail;
-        EXPECT_EQ(line.sw.local, c.local) << c.tail;
+        EXPECT_EQ(line.sw.flags[GlobalFlags], c.global) << c.tail;
+        EXPECT_EQ(line.sw.flags[LocalFlags], c.local) << c.tail;
     }
     Parse e(" C /E");
     EXPECT_EQ(line.sw.keyBase, 0x10);
     Parse o(" C /O");
-    EXPECT_EQ(line.sw.output, SwitchO);
+    EXPECT_EQ(line.sw.flags[OutputFlags], SwitchO);
 }
 
 TEST(Parser, VariableName) {

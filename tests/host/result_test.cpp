@@ -71,7 +71,7 @@ TEST_F(ResultTest, TrimResult) {
     };
     for (const auto& c : cases) {
         SetResult(c.in);
-        line.sw.global = c.flags;
+        line.sw.flags[GlobalFlags] = c.flags;
         EXPECT_EQ(TrimResult(), strlen(c.out)) << c.in;
         EXPECT_EQ(Result(), c.out) << (int)c.flags << " [" << c.in << "]";
     }
@@ -79,10 +79,10 @@ TEST_F(ResultTest, TrimResult) {
 
 TEST_F(ResultTest, ApplyCase) {
     SetResult("a b\xE9");
-    line.sw.global = SwitchU | SwitchL;  // /U wins
+    line.sw.flags[GlobalFlags] = SwitchU | SwitchL;  // /U wins
     ApplyCase();
     EXPECT_EQ(Result(), "A\xFF" "B\xE9");
-    line.sw.global = SwitchL;
+    line.sw.flags[GlobalFlags] = SwitchL;
     ApplyCase();
     EXPECT_EQ(Result(), "a b\xE9");
 }

@@ -1,7 +1,8 @@
 // Packs the help text (src/console/help_text.h) while the program is
-// built, and writes it as a C++ source that defines helpPacked:
+// built, and writes it as a C++ source that defines helpPacked, with a
+// header that declares it and names where the pieces of the text begin:
 //
-//   helppack OUTPUT.cpp
+//   helppack OUTPUT.h OUTPUT.cpp
 //
 // The format is a stream of bits, taken from 16-bit words stored low byte
 // first, each word from its highest bit down.  The text is a row of pieces,
@@ -154,9 +155,24 @@ std::string Unpack(const std::vector<unsigned char>& bytes) {
 
 }  // namespace
 
+// Where the piece after the one at start begins: each ends with "$".
+unsigned After(unsigned start) {
+    while (text[start] != '$') start++;
+    return start + 1;
+}
+
+bool Write(const char* name, const std::string& content) {
+    FILE* f = std::fopen(name, "w");
+    if (!f || std::fputs(content.c_str(), f) < 0 || std::fclose(f) != 0) {
+        std::perror(name);
+        return false;
+    }
+    return true;
+}
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: helppack OUTPUT.cpp\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: helppack OUTPUT.h OUTPUT.cpp\n");
         return 2;
     }
     for (unsigned i = 0; i < length; i++) {
@@ -172,19 +188,28 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "helppack: %s\n", what);
         return 1;
     }
-    FILE* f = std::fopen(argv[1], "w");
-    if (!f) {
-        std::perror(argv[1]);
-        return 1;
+    unsigned page2 = After(0), page3 = After(page2), more = After(page3), last = After(more);
+    char line[512];
+    std::string header = "// Made by tools/helppack from src/console/help_text.h.\n"
+                         "#ifndef RUK_CONSOLE_HELP_PACKED_H\n#define RUK_CONSOLE_HELP_PACKED_H\n\n"
+                         "#include \"platform/types.h\"\n\n"
+                         "// Where the pieces of the unpacked text begin: pages 2 and 3, the pager's\n"
+                         "// prompt after pages 1 and 2, and its prompt after page 3; and its length.\n";
+    std::snprintf(line, sizeof line,
+                  "enum HelpText { HelpPage2 = %u, HelpPage3 = %u, HelpMorePrompt = %u, HelpLastPrompt = %u, "
+                  "HelpLength = %u };\n\n",
+                  page2, page3, more, last, length);
+    header += line;
+    header += "// The text, packed.\nextern const u8 helpPacked[];\n\n#endif\n";
+    std::snprintf(line, sizeof line,
+                  "// Made by tools/helppack from src/console/help_text.h: %u bytes of text\n"
+                  "// packed into %zu.\n#include \"console/help_packed.h\"\n\nextern const u8 helpPacked[] = {",
+                  length, bytes.size());
+    std::string source = line;
+    for (size_t i = 0; i < bytes.size(); i++) {
+        std::snprintf(line, sizeof line, "%s0x%02X,", i % 16 ? " " : "\n    ", bytes[i]);
+        source += line;
     }
-    std::fprintf(f, "// Made by tools/helppack from src/console/help_text.h: %u bytes of text\n", length);
-    std::fprintf(f, "// packed into %zu.\n", bytes.size());
-    std::fprintf(f, "#include \"console/help_text.h\"\n\nextern const u8 helpPacked[] = {");
-    for (size_t i = 0; i < bytes.size(); i++) std::fprintf(f, "%s0x%02X,", i % 16 ? " " : "\n    ", bytes[i]);
-    std::fprintf(f, "\n};\n");
-    if (std::fclose(f) != 0) {
-        std::perror(argv[1]);
-        return 1;
-    }
-    return 0;
+    source += "\n};\n";
+    return Write(argv[1], header) && Write(argv[2], source) ? 0 : 1;
 }

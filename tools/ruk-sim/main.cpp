@@ -78,7 +78,7 @@ static const char usage[] =
     "  --objection N        what resident programs answer to Windows' start-up\n"
     "                       broadcast (default 0)\n"
     "  --equipment HEX      the BIOS equipment word (default 0021; bit 1: coprocessor)\n"
-    "  --cpu N              processor class 0 (8086), 2 (80286) or 3 (default)\n"
+    "  --cpu N              processor class 0 (8086), 1 (80186), 2 (80286) or 3 (default)\n"
     "  --ansi               an ANSI console driver is loaded\n"
     "  --model HEX          the ROM model byte (default FC)\n"
     "  --bios-date TEXT     the ROM BIOS date, 8 characters (default 01/10/92)\n"
@@ -384,7 +384,7 @@ int main(int argc, char** argv) {
             equipment = (int)Hex(value());
         } else if (a == "--cpu") {
             cpu = atoi(value().c_str());
-            if (cpu != 0 && cpu != 2 && cpu != 3) Fail("the processor class is 0, 2 or 3");
+            if (cpu < 0 || cpu > 3) Fail("the processor class is 0, 1, 2 or 3");
         } else if (a == "--ansi") {
             ansi = true;
         } else if (a == "--model") {

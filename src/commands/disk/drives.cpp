@@ -25,7 +25,7 @@ u16 ProbeFloppy(u8 drive) {
     u8 status = 0;
     if (line.sw.attribute != 0 || Low(DosTrueVersion()) >= 20) {
         u32 error = DiskAbsoluteRead(drive, buffer);
-        if (error != 0) return 0x100 | Low(error);
+        if (error != 0) return (u16)(0x100 | Low((u16)error));
     } else {
         // Three attempts, as a diskette that was just changed or whose motor
         // is starting may fail the first ones; a controller failure is final.

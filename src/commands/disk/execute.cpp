@@ -50,9 +50,10 @@ u16 ExecuteProgram() {
         // DOS loads any file without an EXE header as a .COM image, the
         // text of a batch file too: that is refused as DOS refuses a
         // program of an invalid format.
-        u32 extension;
-        __builtin_memcpy(&extension, PREFIX + end - 4, 4);
-        if (end - q >= 4 && (extension & 0xDFDFDFFF) == 0x5441422E) return 11;  // ".BAT", any case
+        const u8* extension = PREFIX + end - 4;
+        if (end - q >= 4 && extension[0] == '.' && FoldKey(extension[1]) == 'B' && FoldKey(extension[2]) == 'A' &&
+            FoldKey(extension[3]) == 'T')
+            return 11;
     }
     u8 len = (u8)line.secondLen;
     if (line.secondPos != 0) tail = line.secondPos - 1;

@@ -40,9 +40,9 @@ u16 OpenAndMeasure(u16 pos, u16 len) {
 // FP: the canonical path from DOS, and the level of the directory that
 // holds a named file, or of a named directory, with the root at 0.
 static u16 FullPath() {
-    NOT_ZEROED static u8 name[130];
+    u8 name[130];
     u8 len = (u8)line.secondLen;
-    __builtin_memcpy(name, PREFIX + line.secondPos, len);
+    CopyBytes(name, PREFIX + line.secondPos, len);
     u8 last = len ? name[len - 1] : '\\';
     bool directory = last == '\\' || last == ':' || last == '.';
     if (last != '.' && directory) name[len++] = '.';

@@ -15,7 +15,7 @@ static const LocalSwitch bootRecordLabel = SwitchN, localOrRemote = SwitchK;
 // when there is none, 1 when there is, 2 when the media identification
 // request failed.
 static u8 FindLabel(u8 drive) {
-    NOT_ZEROED static u8 area[64];  // the found directory entry, or the media record
+    static u8 area[64];  // the found directory entry, or the media record
     const u8* label = area + 6;
     if (Given(serialNumber) || Given(bootRecordLabel)) {
         area[0] = area[1] = 0;  // information level 0
@@ -23,8 +23,8 @@ static u8 FindLabel(u8 drive) {
         if (Given(serialNumber)) {
             // The serial number as 1A2B-3C4D: each half with its leading
             // zeros behind a 1, which then gives way.
-            AppendHex(0x10000 | (u32)(area[5] << 8 | area[4]));
-            AppendHex(0x10000 | (u32)(area[3] << 8 | area[2]));
+            AppendHex(0x10000 | (u32)Word(area[5], area[4]));
+            AppendHex(0x10000 | (u32)Word(area[3], area[2]));
             result.text[5] = '-';
             resultStart++;
             result.length = 9;

@@ -5,11 +5,15 @@
 #include "core/result.h"
 #include "platform/platform.h"
 
-// 0: an 8086 or 8088, which shifts by the full count; 2: an 80286, which
-// cannot set bit 14 of the flags in real mode; 3: an 80386 or later.
+// 0: an 8086 or 8088, which shifts by the full count; 1: an 80186 or
+// 80188, which reduces the count but keeps bits 12 to 15 of the flags set
+// as an 8086 does; 2: an 80286, which cannot set bit 14 of the flags in
+// real mode; 3: an 80386 or later.
 static u8 ProcessorClass() {
     if (ShiftProbe() == 0) return 0;
-    return (FlagsProbe() & 0x4000) ? 3 : 2;
+    u16 flags = FlagsProbe();
+    if ((flags & 0xF000) == 0xF000) return 1;
+    return (flags & 0x4000) ? 3 : 2;
 }
 
 u16 Coprocessor() {

@@ -4,7 +4,7 @@
 #include "core/commands.h"
 #include "core/result.h"
 
-NO_JUMP_TABLES u16 Arithmetic() {
+u16 Arithmetic() {
     u16 a = SecondArgumentNumber();
     u16 b = line.sw.wait;
     u8 op = line.quotedLen != 0 ? PREFIX[line.quotedPos] : 0;

@@ -10,7 +10,7 @@
 static const LocalSwitch fromTheRight = SwitchX;
 
 // Whether the second argument stands at offset at of the quoted argument.
-__attribute__((noinline)) static bool MatchesAt(u16 at) {
+static bool MatchesAt(u16 at) {
     return FarEqual(OwnSegment(), (u16)(line.quotedPos + at), PREFIX + line.secondPos, line.secondLen);
 }
 

@@ -15,7 +15,7 @@ struct CountryFormat {
     u8 timeSeparator;
     u8 rest[20];
 };
-static_assert(sizeof(CountryFormat) == 34, "the buffer of function 3800h");
+RUK_CHECK(CountryBuffer, sizeof(CountryFormat) == 34);  // the buffer of function 3800h
 
 static CountryFormat country;
 
@@ -49,7 +49,7 @@ void AppendComponent(u16 value, u8 separator) {
     u8 digits = result.length;
     if (digits == 1)
         *p++ = zeroFill || line.sw.attribute == 0xFF || (separator != 0 && separator != ' ') ? '0' : ' ';
-    __builtin_memcpy(p, result.text, digits);
+    CopyBytes(p, result.text, digits);
     componentsLength = (u8)(p + digits - components);
 }
 
@@ -79,9 +79,7 @@ u16 BuildDateTimeAt(u32 date, u16 code, u32 time) {
     }
 
     u16 year = (u16)(date >> 16);
-    // In memory rather than on the stack: fixed addresses are the shorter
-    // operands.
-    static NOT_ZEROED u16 values[7];
+    u16 values[7];
     values[0] = (u8)date;
     values[1] = (u8)(date >> 8);
     values[2] = code & 512 ? (u16)(year % 100) : year;
@@ -90,10 +88,9 @@ u16 BuildDateTimeAt(u32 date, u16 code, u32 time) {
     // nothing else does.
     if (line.eModifier) code &= (u16)~256;
     // An order that DOS should not report counts as month-day-year.
-    static NOT_ZEROED u32 sequence;
-    sequence = dateOrders[country.dateOrder <= 2 ? country.dateOrder : 0] | (u32)timeOrder << 9;
+    u32 sequence = dateOrders[country.dateOrder <= 2 ? country.dateOrder : 0] | (u32)timeOrder << 9;
     for (u8 i = 0; i < 7; i++, sequence >>= 3) {
-        u8 c = sequence & 7;
+        u8 c = (u8)(sequence & 7);
         u16 bit = componentBits[c];
         if (!(code & bit)) continue;
         // The hour stands after a blank; minute and second after the time

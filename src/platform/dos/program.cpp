@@ -1,109 +1,105 @@
-// The program itself, and far memory, on DOS.  A .COM program lives in one
-// segment that begins with its program prefix; compiled code keeps DS, ES
-// and SS on it, so other segments are reached through FS in inline asm.
-#include "platform/bios_data.h"
-#include "platform/dos/intcall.h"
+// The program itself, its memory and far memory, on DOS.  A .COM program
+// lives in one segment that begins with its program prefix; DS and SS name
+// it throughout, and other segments are reached through ES.
 #include "platform/platform.h"
 
+extern "C" char scratch_area[];  // behind the stack (startup.asm)
+extern "C" u16 dos_exec(const char* path, const void* block);  // exec.asm
+
 // Offset 0: the commands take that for granted (PREFIX in core/command_line.h).
-u8* OwnPrefix() {
-    u8* p;
-    asm("xorl %0, %0" : "=r"(p));  // offset 0 of the segment, hidden from the optimiser
-    return p;
-}
+u8* OwnPrefix() { return (u8*)0; }
 
-u16 OwnSegment() {
-    u16 s;
-    asm("movw %%ds, %0" : "=r"(s));
-    return s;
-}
+static u16 DataSegment();
+#pragma aux DataSegment = "mov ax,ds" __value [__ax] __modify __exact []
 
-// The process ends here, so nothing needs keeping: the call is made
-// directly.
-void Terminate(u8 exitCode) {
-    asm volatile("int $0x21" : : "a"((u16)(0x4C00 | exitCode)));
-    __builtin_unreachable();
-}
+u16 OwnSegment() { return DataSegment(); }
 
-void TerminateOldDos() {
-    Raise(0x20, 0);
-    __builtin_unreachable();
-}
+char* ScratchArea() { return scratch_area; }
 
-u8 PeekByte(u16 segment, u16 offset) {
-    u8 v;
-    asm volatile("movw %1, %%fs\n\tmovb %%fs:%2, %0" : "=q"(v) : "rm"(segment), "m"(*(const u8*)(u32)offset));
-    return v;
-}
+static void Move(void* to, const void* from, u16 count);
+#pragma aux Move = \
+    "push ds" "pop es" "cld" "rep movsb" \
+    __parm [__di] [__si] [__cx] __modify __exact [__di __si __cx __es]
 
-u16 PeekWord(u16 segment, u16 offset) {
-    u16 v;
-    asm volatile("movw %1, %%fs\n\tmovw %%fs:%2, %0" : "=r"(v) : "rm"(segment), "m"(*(const u16*)(u32)offset));
-    return v;
-}
+static void Fill(void* to, u8 value, u16 count);
+#pragma aux Fill = \
+    "push ds" "pop es" "cld" "rep stosb" \
+    __parm [__di] [__al] [__cx] __modify __exact [__di __cx __es]
 
-void PokeByte(u16 segment, u16 offset, u8 value) {
-    asm volatile("movw %0, %%fs\n\tmovb %1, %%fs:%2" : : "rm"(segment), "qi"(value), "m"(*(u8*)(u32)offset) : "memory");
-}
+void CopyBytes(void* to, const void* from, u16 count) { Move(to, from, count); }
+void FillBytes(void* to, u8 value, u16 count) { Fill(to, value, count); }
 
-void FarRead(void* to, u16 segment, u16 offset, u16 count) {
-    u32 di = (u32)to, si = offset, cx = count;
-    asm volatile("pushw %%ds\n\tmovw %w3, %%ds\n\trep movsb\n\tpopw %%ds"
-                 : "+D"(di), "+S"(si), "+c"(cx) : "r"(segment) : "memory");
-}
+// 4Ch.  The process ends here, so nothing needs keeping.
+static void Exit(u8 code);
+#pragma aux Exit = "mov ah,4Ch" "int 21h" __parm [__al] __aborts
 
-void FarWrite(u16 segment, u16 offset, const void* from, u16 count) {
-    u32 di = offset, si = (u32)from, cx = count;
-    asm volatile("pushw %%es\n\tmovw %w3, %%es\n\trep movsb\n\tpopw %%es"
-                 : "+D"(di), "+S"(si), "+c"(cx) : "r"(segment) : "memory");
-}
+void Terminate(u8 exitCode) { Exit(exitCode); }
 
-void FarMoveDown(u16 segment, u16 to, u16 from, u16 count) {
-    u32 di = to, si = from, cx = count;
-    asm volatile("pushw %%ds\n\tpushw %%es\n\tmovw %w3, %%ds\n\tmovw %w3, %%es\n\trep movsb\n\tpopw %%es\n\tpopw %%ds"
-                 : "+D"(di), "+S"(si), "+c"(cx) : "r"(segment) : "memory");
-}
+// Interrupt 20h, which DOS 1 knows: CS names the prefix, as a .COM has it.
+static void OldExit();
+#pragma aux OldExit = "int 20h" __aborts
+
+void TerminateOldDos() { OldExit(); }
+
+u16 DosExec(const char* path, const void* block) { return dos_exec(path, block); }
+
+static u16 ChildReturn();
+#pragma aux ChildReturn = "mov ah,4Dh" "int 21h" __value [__ax]
+
+u16 DosChildReturn() { return ChildReturn(); }
+
+// 30h: AX, BX and CX come back changed.
+static u16 Version();
+#pragma aux Version = "mov ax,3000h" "int 21h" __value [__ax] __modify [__bx __cx]
+
+u16 DosVersion() { return Version(); }
+
+// 3306h: BX stays 0 where DOS does not know the call; 0 too when it sets
+// the carry flag.
+static u16 TrueVersion();
+#pragma aux TrueVersion = \
+    "mov ax,3306h" "xor bx,bx" "int 21h" "sbb ax,ax" "not ax" "and ax,bx" \
+    __value [__ax] __modify [__bx __dx]
+
+u16 DosTrueVersion() { return TrueVersion(); }
+
+// Far memory through far pointers: the compiler loads ES with the segment.
+static u8 __far* Far(u16 segment, u16 offset) { return (u8 __far*)((u32)segment << 16 | offset); }
+
+u8 PeekByte(u16 segment, u16 offset) { return *Far(segment, offset); }
+u16 PeekWord(u16 segment, u16 offset) { return *(u16 __far*)Far(segment, offset); }
+void PokeByte(u16 segment, u16 offset, u8 value) { *Far(segment, offset) = value; }
+
+static void MoveIn(void* to, u16 segment, u16 offset, u16 count);
+#pragma aux MoveIn = \
+    "push ds" "pop es" "push ds" "mov ds,dx" "cld" "rep movsb" "pop ds" \
+    __parm [__di] [__dx] [__si] [__cx] __modify __exact [__di __si __cx __es]
+
+static void MoveOut(u16 segment, u16 offset, const void* from, u16 count);
+#pragma aux MoveOut = \
+    "mov es,dx" "cld" "rep movsb" \
+    __parm [__dx] [__di] [__si] [__cx] __modify __exact [__di __si __cx __es]
+
+static void MoveWithin(u16 segment, u16 to, u16 from, u16 count);
+#pragma aux MoveWithin = \
+    "mov es,dx" "push ds" "mov ds,dx" "cld" "rep movsb" "pop ds" \
+    __parm [__dx] [__di] [__si] [__cx] __modify __exact [__di __si __cx __es]
+
+void FarRead(void* to, u16 segment, u16 offset, u16 count) { MoveIn(to, segment, offset, count); }
+void FarWrite(u16 segment, u16 offset, const void* from, u16 count) { MoveOut(segment, offset, from, count); }
+void FarMoveDown(u16 segment, u16 to, u16 from, u16 count) { MoveWithin(segment, to, from, count); }
 
 // With string instructions: one each for a whole scan or comparison.  A
 // count of 0 runs none: FarFind returns offset, FarEqual true.
-OUT_OF_LINE u16 FarFind(u16 segment, u16 offset, u16 count, u8 value) {
-    u32 di = offset, cx = count;
-    asm volatile("pushw %%es\n\tmovw %w3, %%es\n\tjcxz 1f\n\trepne scasb\n\tjne 1f\n\tdecl %%edi\n1:\tpopw %%es"
-                 : "+D"(di), "+c"(cx) : "a"(value), "r"(segment) : "memory", "cc");
-    return (u16)di;
-}
+static u16 Scan(u16 segment, u16 offset, u16 count, u8 value);
+#pragma aux Scan = \
+    "mov es,dx" "cld" "jcxz done" "repne scasb" "jne done" "dec di" "done:" \
+    __parm [__dx] [__di] [__cx] [__al] __value [__di] __modify __exact [__di __cx __es]
 
-bool FarEqual(u16 segment, u16 offset, const void* near, u16 count) {
-    u32 di = offset, si = (u32)near, cx = count;
-    bool equal;
-    asm volatile("pushw %%es\n\tmovw %w4, %%es\n\tcmpw %%cx, %%cx\n\trepe cmpsb\n\tsete %3\n\tpopw %%es"
-                 : "+D"(di), "+S"(si), "+c"(cx), "=q"(equal) : "r"(segment) : "memory", "cc");
-    return equal;
-}
+static bool Compare(u16 segment, u16 offset, const void* bytes, u16 count);
+#pragma aux Compare = \
+    "mov es,dx" "cld" "cmp cx,cx" "repe cmpsb" "mov al,0" "jne done" "inc ax" "done:" \
+    __parm [__dx] [__di] [__si] [__cx] __value [__al] __modify __exact [__ax __di __si __cx __es]
 
-// In one read, which the timer interrupt cannot split.
-OUT_OF_LINE u32 BiosTicks() {
-    u32 v;
-    asm volatile("movw %1, %%fs\n\tmovl %%fs:%c2, %0" : "=r"(v) : "r"(BiosData::Segment), "i"(BiosData::Ticks));
-    return v;
-}
-
-// The compiler may call these for copies and fills of records.
-extern "C" void* memcpy(void* to, const void* from, unsigned n) {
-    u32 di = (u32)to, si = (u32)from, cx = n;
-    asm volatile("rep movsb" : "+D"(di), "+S"(si), "+c"(cx) : : "memory");
-    return to;
-}
-
-extern "C" void* memmove(void* to, const void* from, unsigned n) {
-    if ((u32)to <= (u32)from) return memcpy(to, from, n);
-    u32 di = (u32)to + n - 1, si = (u32)from + n - 1, cx = n;
-    asm volatile("std\n\trep movsb\n\tcld" : "+D"(di), "+S"(si), "+c"(cx) : : "memory");
-    return to;
-}
-
-extern "C" void* memset(void* to, int c, unsigned n) {
-    u32 di = (u32)to, cx = n;
-    asm volatile("rep stosb" : "+D"(di), "+c"(cx) : "a"(c) : "memory");
-    return to;
-}
+u16 FarFind(u16 segment, u16 offset, u16 count, u8 value) { return Scan(segment, offset, count, value); }
+bool FarEqual(u16 segment, u16 offset, const void* bytes, u16 count) { return Compare(segment, offset, bytes, count); }

@@ -1,109 +1,118 @@
-// DOS and BIOS services on DOS, each one interrupt through intcall.
-#include "platform/dos/intcall.h"
+// DOS's console, vectors and Ctrl-Break, and the keyboard BIOS, on DOS.
+// Each service is one small routine described by its registers.
+#include "platform/dos/registers.h"
 #include "platform/platform.h"
 
-Regs regs;
+// 02h: one character to standard output.
+static void DisplayChar(u8 c);
+#pragma aux DisplayChar = "mov ah,2" "int 21h" __parm [__dl] __modify [__ax]
 
-// Made directly: DOS returns AX, BX and CX here and keeps the rest.
-u16 DosVersion() {
-    u16 ax = 0x3000;
-    asm volatile("int $0x21" : "+a"(ax) : : "bx", "cx", "cc");
-    return ax;
-}
+void DosDisplayChar(u8 c) { DisplayChar(c); }
 
-OUT_OF_LINE u16 DosTrueVersion() {
-    Dos(0x3306);  // BX stays 0 where the call is unknown
-    return (regs.flags & CarryFlag) ? 0 : regs.bx;
-}
-void DosDisplayChar(u8 c) { Dos(0x0200, c); }
-void DosDisplayString(const char* text) {
-    // The text's offset as a constant or a register, either way in a
-    // 16-bit move (the compiler would load a constant as the whole 32-bit
-    // register).
-    u16 ax, dx;
-    asm volatile("movw %w[t], %%dx\n\tcallw dos_display_string" : "=a"(ax), "=d"(dx) : [t] "ri"(text) : INTCALL_CLOBBERS);
-}
-void DosBufferedInput(u8* buffer) { Dos(0x0A00, Near(buffer)); }
-void DosFlushKeyboard() { Dos(0x0C00); }
+// 06h, or 0C06h (flush first), with DL = FFh: the zero flag says whether
+// a character came.
+static u16 DirectInput(u16 function);
+#pragma aux DirectInput = \
+    "mov dl,0FFh" "int 21h" "mov ah,1" "jnz done" "xor ax,ax" "done:" \
+    __parm [__ax] __value [__ax] __modify [__dx]
 
-u32 DosGetVector(u8 vector) {
-    Dos((u16)(0x3500 | vector));
-    return (u32)regs.es << 16 | regs.bx;
-}
+u16 DosDirectInput(bool flushFirst) { return DirectInput(flushFirst ? 0x0C06 : 0x0600); }
 
-u16 DosOpen(const char* name, u8 mode, u16* handle) {
-    *handle = Dos((u16)(0x3D00 | mode), Near(name));
-    return DosError();
-}
+// 09h: a text ended by "$".
+static void DisplayString(const char* text);
+#pragma aux DisplayString = "mov ah,9" "int 21h" __parm [__dx] __modify [__ax]
 
-u16 DosSeek(u16 handle, u8 method, u32 offset, u32* position) {
-    u16 low = Raise(0x21, (u16)(0x4200 | method), handle, (u16)(offset >> 16), (u16)offset);
-    *position = (u32)regs.dx << 16 | low;
-    return DosError();
-}
+void DosDisplayString(const char* text) { DisplayString(text); }
 
-u16 DosWrite(u16 handle, const void* data, u16 count) {
-    Raise(0x21, 0x4000, handle, count, Near(data));
-    return DosError();
-}
+// 0Ah: a line into the buffer, with DOS's editing.
+static void BufferedInput(u8* buffer);
+#pragma aux BufferedInput = "mov ah,0Ah" "int 21h" __parm [__dx] __modify [__ax]
 
-u16 DosDeviceInfo(u16 handle) {
-    Dos(0x4400, 0, handle);
-    return DosError() ? 0 : regs.dx;
-}
+void DosBufferedInput(u8* buffer) { BufferedInput(buffer); }
 
-u16 DosFirstMemoryBlock() {
-    Dos(0x5200);
-    return PeekWord(regs.es, (u16)(regs.bx - 2));
-}
+// 0Bh: the input status; DOS acts on a pending break on the way.
+static void CheckInput();
+#pragma aux CheckInput = "mov ah,0Bh" "int 21h" __modify [__ax]
 
-// The video BIOS, always on page 0 (BH = 0).
-void VideoSetCursor(u8 row, u8 column) { Raise(0x10, 0x0200, Word(row, column)); }
-OUT_OF_LINE u16 VideoGetCursor() {
-    Video(0x0300);
-    return regs.dx;
-}
-u16 VideoReadCell() { return Video(0x0800); }
-void VideoWriteCell(u8 c, u8 attribute, u16 n) { Video((u16)(0x0900 | c), attribute, n); }
-void VideoWriteChar(u8 c, u16 n) { Video((u16)(0x0A00 | c), 0, n); }
-void VideoTeletype(u8 c) { Video((u16)(0x0E00 | c)); }
+void DosCheckInput() { CheckInput(); }
 
-// The keyboard BIOS; base 00h for the standard functions, 10h for the
-// enhanced ones.
-u16 KeyboardRead(u8 base) { return Raise(0x16, Word(base, 0)); }
+// 0C00h: the keyboard buffer emptied.
+static void FlushKeyboard();
+#pragma aux FlushKeyboard = "mov ax,0C00h" "int 21h" __modify [__ax]
 
-INLINED_BEGIN
-INLINED bool KeyboardPeek(u8 base, u16* key) {
-    *key = Raise(0x16, Word((u8)(base + 1), 0));
-    return !(regs.flags & ZeroFlag);
-}
-INLINED_END
+void DosFlushKeyboard() { FlushKeyboard(); }
 
-bool KeyboardStore(u16 key) { return Low(Raise(0x16, 0x0500, 0, key, 0)) == 0; }
+// 4400h: the device information word in DX, 0 when DOS refuses.
+static u16 DeviceInfo(u16 handle);
+#pragma aux DeviceInfo = \
+    "mov ax,4400h" "int 21h" "sbb ax,ax" "not ax" "and ax,dx" \
+    __parm [__bx] __value [__ax] __modify [__dx]
 
-void ReleaseTimeSlice() {
-    Raise(0x28, 0);
-    Raise(0x2F, 0x1680);
-}
+u16 DosDeviceInfo(u16 handle) { return DeviceInfo(handle); }
 
-void DosCheckInput() { Dos(0x0B00); }
+// 4406h on handle 0: AL FFh when a character is ready.
+static u8 InputStatus();
+#pragma aux InputStatus = "mov ax,4406h" "xor bx,bx" "int 21h" __value [__al] __modify [__ax __bx]
 
-// Out of line: the hook and the unhook share it.
-__attribute__((noinline)) void DosSetVector(u8 vector, u32 address) {
-    InitRegs();
-    regs.ax = (u16)(0x2500 | vector);
-    regs.ds = (u16)(address >> 16);
-    regs.dx = (u16)address;
-    Dos21();
-}
+bool DosInputReady() { return InputStatus() != 0; }
 
-u32 DosGetTime() {
-    Dos(0x2C00);
-    return CxDx();
-}
+// 35h: the vector as ES:BX.
+static u32 GetVector(u8 vector);
+#pragma aux GetVector = \
+    "mov ah,35h" "int 21h" "mov dx,es" "mov ax,bx" \
+    __parm [__al] __value [__dx __ax] __modify [__bx __es]
 
+u32 DosGetVector(u8 vector) { return GetVector(vector); }
+
+// 25h: the vector from DS:DX.
+static void SetVector(u8 vector, u16 segment, u16 offset);
+#pragma aux SetVector = \
+    "mov ah,25h" "push ds" "mov ds,cx" "int 21h" "pop ds" \
+    __parm [__al] [__cx] [__dx] __modify [__ax]
+
+void DosSetVector(u8 vector, u32 address) { SetVector(vector, (u16)(address >> 16), (u16)address); }
+
+// 3300h and 3301h: the break flag in DL.
+static u8 GetBreakFlag();
+#pragma aux GetBreakFlag = "mov ax,3300h" "int 21h" __value [__dl] __modify [__ax __dx]
+
+static void SetBreakFlag(u8 flag);
+#pragma aux SetBreakFlag = "mov ax,3301h" "int 21h" __parm [__dl] __modify [__ax]
+
+u8 DosGetBreakFlag() { return GetBreakFlag(); }
+void DosSetBreakFlag(u8 flag) { SetBreakFlag(flag); }
+
+// The Ctrl-Break handler and its flag (break.asm).
 extern "C" void break_handler();
 extern "C" volatile u8 break_seen;
 
-u32 BreakHandler() { return (u32)OwnSegment() << 16 | (u16)(u32)&break_handler; }
+static u16 CodeSegment();
+#pragma aux CodeSegment = "mov ax,cs" __value [__ax] __modify __exact []
+
+u32 BreakHandler() { return (u32)CodeSegment() << 16 | (u16)break_handler; }
 bool BreakSeen() { return break_seen != 0; }
+
+// The keyboard BIOS, interrupt 16h; base 00h for the standard functions,
+// 10h for the enhanced ones.
+static u16 ReadKey(u8 function);
+#pragma aux ReadKey = "push bp" "int 16h" "pop bp" __parm [__ah] __value [__ax] __modify ANY_REGISTER
+
+// 01h or 11h: the zero flag clear when a key waits, AX the key.
+static u16 PeekKey(u8 function, u16* key);
+#pragma aux PeekKey = \
+    "push bx" "push bp" "int 16h" "pop bp" "pop bx" "mov [bx],ax" "mov ax,0" "jz done" "inc ax" "done:" \
+    __parm [__ah] [__bx] __value [__ax] __modify ANY_REGISTER
+
+// 05h: AL 0 when the key went in.
+static u8 StoreKey(u16 key);
+#pragma aux StoreKey = "mov ah,5" "push bp" "int 16h" "pop bp" __parm [__cx] __value [__al] __modify ANY_REGISTER
+
+u16 KeyboardRead(u8 base) { return ReadKey(base); }
+bool KeyboardPeek(u8 base, u16* key) { return PeekKey((u8)(base + 1), key) != 0; }
+bool KeyboardStore(u16 key) { return StoreKey(key) == 0; }
+
+// Idle time given away: interrupt 28h, then multiplex 1680h.
+static void Idle();
+#pragma aux Idle = "push bp" "int 28h" "mov ax,1680h" "int 2Fh" "pop bp" __modify ANY_REGISTER
+
+void ReleaseTimeSlice() { Idle(); }

@@ -2,109 +2,102 @@
 // that may run around it, the processor probes and the restart; and the
 // speaker.
 #include "platform/bios_data.h"
-#include "platform/dos/intcall.h"
+#include "platform/dos/registers.h"
 #include "platform/platform.h"
 
-__attribute__((noinline)) static u16 BiosAnswer(u8 vector) { return Raise(vector, 0); }
+// A BIOS interrupt that takes nothing and answers in AX: 11h, 12h.
+static u16 Equipment();
+#pragma aux Equipment = "push bp" "int 11h" "pop bp" __value [__ax] __modify ANY_REGISTER
+static u16 MemorySize();
+#pragma aux MemorySize = "push bp" "int 12h" "pop bp" __value [__ax] __modify ANY_REGISTER
 
-static u8 PortIn(u16 port) {
-    u8 v;
-    asm volatile("inb %1, %0" : "=a"(v) : "Nd"(port));
-    return v;
-}
+u16 EquipmentList() { return Equipment(); }
+u16 BiosMemorySize() { return MemorySize(); }
 
-static void PortOut(u16 port, u8 value) { asm volatile("outb %0, %1" : : "a"(value), "Nd"(port)); }
+// Interrupt 17h for printer 0: the status in AH.
+static u8 Printer(u8 function);
+#pragma aux Printer = \
+    "push bp" "xor dx,dx" "int 17h" "pop bp" "mov al,ah" __parm [__ah] __value [__al] __modify ANY_REGISTER
+
+u8 PrinterStatus(u8 function) { return Printer(function); }
 
 // The speaker's gate (bits 0 and 1 of port 61h) opened, after channel 2
 // of the timer has been made a square wave generator (ports 43h and 42h).
-void SpeakerOn(u16 divisor) {
-    PortOut(0x61, PortIn(0x61) | 3);
-    PortOut(0x43, 0xB6);
-    PortOut(0x42, Low(divisor));
-    PortOut(0x42, High(divisor));
-}
+static void Speaker(u16 divisor);
+#pragma aux Speaker = \
+    "in al,61h" "or al,3" "out 61h,al" "mov al,0B6h" "out 43h,al" \
+    "mov al,bl" "out 42h,al" "mov al,bh" "out 42h,al" \
+    __parm [__bx] __modify [__ax]
 
-void SpeakerOff() { PortOut(0x61, PortIn(0x61) & ~3); }
+static void Quiet();
+#pragma aux Quiet = "in al,61h" "and al,0FCh" "out 61h,al" __modify [__ax]
 
-u16 BiosMemorySize() { return BiosAnswer(0x12); }
-u16 EquipmentList() { return BiosAnswer(0x11); }
+void SpeakerOn(u16 divisor) { Speaker(divisor); }
+void SpeakerOff() { Quiet(); }
 
-u16 CmosExtendedMemory() {
-    u16 kilobytes;
-    asm volatile(
-        "cli\n\t"
-        "movb $0x18, %%al\n\t"
-        "outb %%al, $0x70\n\t"
-        "inb $0x71, %%al\n\t"
-        "movb %%al, %%ah\n\t"
-        "movb $0x17, %%al\n\t"
-        "outb %%al, $0x70\n\t"
-        "inb $0x71, %%al\n\t"
-        "sti"
-        : "=a"(kilobytes) : : "memory");
-    return kilobytes;
-}
+// DOS 2B01h with 'DESQ' in CX and DX: AL FFh without DESQview, else the
+// version in BX, major high.
+static u16 Desqview();
+#pragma aux Desqview = \
+    "mov ax,2B01h" "mov cx,4445h" "mov dx,5153h" "xor bx,bx" "int 21h" \
+    "cmp al,0FFh" "mov ax,0" "je done" "mov al,bh" "mov ah,bl" "done:" \
+    __value [__ax] __modify [__bx __cx __dx]
 
-u8 PrinterStatus(u8 function) { return High(Raise(0x17, Word(function, 0))); }
+u16 DesqviewVersion() { return Desqview(); }
 
-u16 DesqviewVersion() {
-    u8 al = Low(Raise(0x21, 0x2B01, 0, 0x4445, 0x5153));
-    return al == 0xFF ? 0 : Word(Low(regs.bx), High(regs.bx));
-}
+// Multiplex D44Dh with BX 0: AX 44DDh when 4DOS answers, its version in BX.
+static u16 FourDos();
+#pragma aux FourDos = \
+    "push bp" "mov ax,0D44Dh" "xor bx,bx" "int 2Fh" "pop bp" \
+    "cmp ax,44DDh" "mov ax,0" "jne done" "mov ax,bx" "done:" \
+    __value [__ax] __modify ANY_REGISTER
 
-u16 FourDosVersion() {
-    return Raise(0x2F, 0xD44D) == 0x44DD ? regs.bx : 0;
-}
+u16 FourDosVersion() { return FourDos(); }
 
-u8 WindowsModeCheck(u16 function) { return Low(Raise(0x2F, function)); }
+// Multiplex, AX as given and the rest 0: AL.
+static u8 Multiplex(u16 function);
+#pragma aux Multiplex = \
+    "push bp" "xor bx,bx" "xor cx,cx" "xor dx,dx" "int 2Fh" "pop bp" \
+    __parm [__ax] __value [__al] __modify ANY_REGISTER
 
-u16 WindowsBroadcast(u16 function) {
-    regs = Regs{function, 0, 0, 1, 0, 0x0300, 0, 0, 0, 0};
-    IntCall(0x2F);  // the pointers it hands back are not ours to keep
-    return regs.cx;
-}
+u8 WindowsModeCheck(u16 function) { return Multiplex(function); }
 
-INLINED_BEGIN
-INLINED u16 DosDirectInput(bool flushFirst) {
-    u8 c = Low(Dos(flushFirst ? 0x0C06 : 0x0600, 0x00FF));
-    return (regs.flags & ZeroFlag) ? 0 : (u16)(0x100 | c);
-}
-INLINED_END
+// Windows' broadcast as Windows 3.00 sends it for standard mode: DX 1,
+// DI 0300h, CX and the pointers ES:BX and DS:SI zero.  The pointers it
+// hands back are not ours to keep.
+static u16 Broadcast(u16 function);
+#pragma aux Broadcast = \
+    "push bp" "push ds" "xor bx,bx" "mov es,bx" "mov ds,bx" "xor cx,cx" "mov dx,1" \
+    "xor si,si" "mov di,0300h" "int 2Fh" "pop ds" "pop bp" \
+    __parm [__ax] __value [__cx] __modify ANY_REGISTER
 
-// An 8086 shifts as often as it is told, so a count of 32 empties the byte;
-// later processors take the count modulo 32 and leave it alone.
-u8 ShiftProbe() {
-    u8 v = 1;
-    asm volatile("shlb %%cl, %0" : "+q"(v) : "c"(32) : "cc");
-    return v;
-}
+u16 WindowsBroadcast(u16 function) { return Broadcast(function); }
 
-// Bit 14 (nested task) stays clear on an 80286 in real mode; the flags as
-// they were come back afterwards.
-u16 FlagsProbe() {
-    u16 f;
-    asm volatile(
-        "pushfw\n\t"
-        "pushfw\n\t"
-        "popw %0\n\t"
-        "orw $0x4000, %0\n\t"
-        "pushw %0\n\t"
-        "popfw\n\t"
-        "pushfw\n\t"
-        "popw %0\n\t"
-        "popfw"
-        : "=r"(f) : : "cc");
-    return f;
-}
+// An 8086 shifts as often as it is told, so a count of 32 empties the
+// byte; later processors take the count modulo 32 and leave it alone.
+static u8 Shift();
+#pragma aux Shift = "mov al,1" "mov cl,32" "shl al,cl" __value [__al] __modify [__cx]
 
-void RestartMachine(u16 resetFlag) {
-    asm volatile(
-        "pushw %1\n\t"
-        "popw %%fs\n\t"
-        "movw $0, %%fs:%c2\n\t"
-        "movw %0, %%fs:%c2"
-        : : "r"(resetFlag), "i"(BiosData::Segment), "i"(BiosData::ResetFlag) : "memory");
-    Dos(0x0D00);
-    asm volatile("ljmpw $0xF000, $0xFFF0");
-    __builtin_unreachable();
-}
+u8 ShiftProbe() { return Shift(); }
+
+// The flags word with bit 14 set, loaded and read back; the flags as they
+// were come back afterwards.  An 8086 and an 80186 keep bits 12 to 15
+// set, an 80286 in real mode clear.
+static u16 Flags();
+#pragma aux Flags = \
+    "pushf" "pushf" "pop ax" "or ax,4000h" "push ax" "popf" "pushf" "pop ax" "popf" \
+    __value [__ax]
+
+u16 FlagsProbe() { return Flags(); }
+
+// The reset flag at 0040:0072h written with 0 and then with the given one,
+// the disk buffers written out (DOS 0Dh), and the jump to F000:FFF0h.
+static void Restart(u16 resetFlag);
+#pragma aux Restart = \
+    "mov ax,40h" "mov es,ax" "mov word ptr es:[72h],0" "mov es:[72h],bx" \
+    "mov ah,0Dh" "int 21h" "db 0EAh" "dw 0FFF0h" "dw 0F000h" \
+    __parm [__bx] __aborts
+
+RUK_CHECK(ResetFlagAt72h, BiosData::Segment == 0x40 && BiosData::ResetFlag == 0x72);
+
+void RestartMachine(u16 resetFlag) { Restart(resetFlag); }

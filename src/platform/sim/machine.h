@@ -288,7 +288,7 @@ public:
     void Out(u16 port, u8 value);
     u8 In(u16 port);
 
-    [[noreturn]] void End(Ending how, int code);
+    NO_RETURN void End(Ending how, int code);
 
 private:
     struct Event {

@@ -13,6 +13,12 @@ static sim::Machine& M() { return *current; }
 
 u8* OwnPrefix() { return &M().memory[M().Linear(M().ruk.prefix, 0)]; }
 u16 OwnSegment() { return M().ruk.prefix; }
+char* ScratchArea() {
+    static char scratch[8192];
+    return scratch;
+}
+void CopyBytes(void* to, const void* from, u16 count) { std::memmove(to, from, count); }
+void FillBytes(void* to, u8 value, u16 count) { std::memset(to, value, count); }
 void Terminate(u8 exitCode) { M().End(sim::Ending::Exit, exitCode); }
 void TerminateOldDos() { M().End(sim::Ending::OldDosExit, 0); }
 

@@ -164,9 +164,10 @@ u8 ShiftProbe() { return M().system.processorClass == 0 ? 0 : 1; }
 
 u16 FlagsProbe() {
     switch (M().system.processorClass) {
-    case 0: return 0xF002;  // bits 12 to 15 are always set on an 8086
-    case 2: return 0x0002;  // and always clear on an 80286 in real mode
-    default: return 0x4002;
+    case 0:  // bits 12 to 15 are always set on an 8086
+    case 1: return 0xF202;  // and on an 80186
+    case 2: return 0x0202;  // and always clear on an 80286 in real mode
+    default: return 0x7202;  // an 80386 sets bit 14, and here IOPL 3 too
     }
 }
 

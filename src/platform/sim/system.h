@@ -30,7 +30,7 @@ struct SystemState {
     u16 objection = 0;  // what resident programs answer to 1605h in CX
     std::vector<u16> broadcasts;  // 1605h start-up, 1606h exit, as sent
 
-    u8 processorClass = 3;  // 0 (8086), 2 (80286) or 3 (80386 and later)
+    u8 processorClass = 3;  // 0 (8086), 1 (80186), 2 (80286) or 3 (80386 and later)
 
     // An ANSI driver on the console device answers ESC[6n with
     // ESC[row;columnR and CR, arriving as keys.

@@ -1,0 +1,67 @@
+; EXEC, DOS function 4B00h, after which DOS 2 and 3 come back with SS:SP
+; lost: the stack pointer is kept in memory and put back afterwards.
+;
+;   u16 dos_exec(const char* path, const void* block)       AX, DX
+;
+; A .COM program holds all free memory, so RUK's block first shrinks to
+; the end of its stack (function 4Ah); the child gets the rest.  Returns 0,
+; or the DOS error code.  Keeps every register but AX.
+
+        .8086
+
+DGROUP  group _TEXT, _BSS, _STACK
+
+_TEXT   segment byte public 'CODE'
+        assume cs:DGROUP, ds:DGROUP
+        public  dos_exec_
+dos_exec_:
+        push    bx
+        push    cx
+        push    dx
+        push    si
+        push    di
+        push    bp
+        push    es
+        push    ax
+        push    ds
+        pop     es                      ; the block to resize: RUK's own
+        mov     bx, offset DGROUP:_stack_top
+        mov     cl, 4
+        shr     bx, cl                  ; its paragraphs, up to the end of the stack
+        mov     ah, 4Ah
+        int     21h
+        pop     ax
+        mov     bx, dx                  ; ES:BX the parameter block
+        mov     dx, ax                  ; DS:DX the path
+        mov     cs:saved_sp, sp
+        mov     ax, 4B00h
+        int     21h
+        mov     bx, cs
+        cli
+        mov     ss, bx
+        mov     sp, cs:saved_sp
+        sti
+        mov     ds, bx
+        cld
+        jc      failed
+        xor     ax, ax
+failed:
+        pop     es
+        pop     bp
+        pop     di
+        pop     si
+        pop     dx
+        pop     cx
+        pop     bx
+        ret
+_TEXT   ends
+
+_BSS    segment word public 'BSS'
+saved_sp dw     ?
+_BSS    ends
+
+_STACK  segment para public 'BSS'
+        extrn   _stack_top: byte
+_STACK  ends
+
+        end
