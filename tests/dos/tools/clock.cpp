@@ -15,43 +15,39 @@
 
 #include "benchlog.h"
 
-static inline void Out(u16 port, u8 value) { asm volatile("outb %0, %w1" : : "a"(value), "Nd"(port)); }
-static inline u8 In(u16 port) {
-    u8 value;
-    asm volatile("inb %w1, %0" : "=a"(value) : "Nd"(port));
-    return value;
-}
+void Out(u16 port, u8 value);
+#pragma aux Out = "out dx,al" __parm [__dx] [__al]
+u8 In(u16 port);
+#pragma aux In = "in al,dx" __parm [__dx] __value [__al]
+void DisableInterrupts();
+#pragma aux DisableInterrupts = "cli"
+void EnableInterrupts();
+#pragma aux EnableInterrupts = "sti"
 
-static u32 BiosTicks() {
-    u32 ticks;
-    asm volatile("pushw %%ds\n\tmovw $0x40, %w0\n\tmovw %w0, %%ds\n\tmovl 0x6C, %0\n\tpopw %%ds"
-                 : "=r"(ticks)
-                 :
-                 : "memory");
-    return ticks;
-}
+// The BIOS's tick count at 0040:006Ch.
+static u32 BiosTicks() { return *(volatile u32 __far*)0x0040006CUL; }
 
 extern "C" int ToolMain() {
     u8 n;
     const u8* word = FirstWord(&n);
     if (n == 2 && word[0] == '/' && (word[1] | 0x20) == 'r') {
-        asm volatile("cli");
+        DisableInterrupts();
         Out(0x43, 0x34);  // channel 0, low byte then high byte, mode 2
         Out(0x40, 0);
         Out(0x40, 0);     // 0 stands for 65536
-        asm volatile("sti");
+        EnableInterrupts();
         return 0;
     }
     u16 count;
     u8 pending;
-    asm volatile("cli");
+    DisableInterrupts();
     Out(0x43, 0x00);  // latch channel 0
     count = In(0x40);
     count |= (u16)(In(0x40) << 8);
     u32 ticks = BiosTicks();
     Out(0x20, 0x0A);  // the interrupt controller's request register
     pending = In(0x20) & 1;
-    asm volatile("sti");
+    EnableInterrupts();
     // A tick that ended while interrupts were off is not counted yet: the
     // counter has started the next one, high again.
     if (pending && count > 0x8000) ticks++;

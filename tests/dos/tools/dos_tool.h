@@ -1,39 +1,44 @@
-// What the project's small DOS tools share: the integer names, one DOS
-// call, and appending a buffer to a file.
+// What the project's small DOS tools share: the integer names, the DOS
+// calls they make, and appending a buffer to a file.  Built with Open
+// Watcom as 8086 code; each call is an inline routine described by its
+// registers.
 
 typedef unsigned char u8;
 typedef unsigned short u16;
 typedef unsigned long u32;
 
-static inline u16 Near(const void* p) { return (u16)(u32)p; }
-
-// One DOS call; returns the carry flag and leaves AX and BX in *ax, *bx.
-static inline bool Dos(u16* ax, u16* bx, u16 cx, u16 dx) {
-    bool carry;
-    u16 a = *ax, b = *bx;
-    asm volatile("int $0x21" : "+a"(a), "=@ccc"(carry), "+b"(b), "+c"(cx), "+d"(dx) : : "memory");
-    *ax = a;
-    *bx = b;
-    return carry;
-}
+// Open for writing (3D01h), or create (3Ch) with the normal attribute:
+// the handle, or FFFFh when DOS refuses.
+u16 DosOpenForWriting(const char* name);
+#pragma aux DosOpenForWriting = \
+    "mov ax,3D01h" "int 21h" "jnc opened" "mov ax,0FFFFh" "opened:" \
+    __parm [__dx] __value [__ax]
+u16 DosCreate(const char* name);
+#pragma aux DosCreate = \
+    "mov ah,3Ch" "xor cx,cx" "int 21h" "jnc created" "mov ax,0FFFFh" "created:" \
+    __parm [__dx] __value [__ax] __modify [__cx]
+// To the end of the file (4202h); false when DOS refuses.
+bool DosSeekEnd(u16 handle);
+#pragma aux DosSeekEnd = \
+    "mov ax,4202h" "xor cx,cx" "xor dx,dx" "int 21h" "mov al,0" "jc refused" "inc al" "refused:" \
+    __parm [__bx] __value [__al] __modify [__ax __cx __dx]
+// Writes (40h): the bytes written, or FFFFh when DOS refuses.
+u16 DosWrite(u16 handle, const void* data, u16 length);
+#pragma aux DosWrite = \
+    "mov ah,40h" "int 21h" "jnc wrote" "mov ax,0FFFFh" "wrote:" \
+    __parm [__bx] [__dx] [__cx] __value [__ax]
+void DosClose(u16 handle);
+#pragma aux DosClose = "mov ah,3Eh" "int 21h" __parm [__bx] __modify [__ax]
 
 // Appends length bytes to the file, creating it when it does not exist;
 // false when it cannot be written.
-static inline bool AppendToFile(const char* name, const void* data, u16 length) {
-    u16 ax = 0x3D01, bx = 0;  // open for writing
-    if (Dos(&ax, &bx, 0, Near(name))) {
-        ax = 0x3C00;  // create, normal attribute
-        if (Dos(&ax, &bx, 0, Near(name))) return false;
+inline bool AppendToFile(const char* name, const void* data, u16 length) {
+    u16 handle = DosOpenForWriting(name);
+    if (handle == 0xFFFF) {
+        handle = DosCreate(name);
+        if (handle == 0xFFFF) return false;
     }
-    u16 handle = ax;
-    ax = 0x4202;  // to the end
-    bx = handle;
-    bool failed = Dos(&ax, &bx, 0, 0);
-    ax = 0x4000;
-    bx = handle;
-    failed = failed || Dos(&ax, &bx, length, Near(data)) || ax != length;
-    ax = 0x3E00;
-    bx = handle;
-    Dos(&ax, &bx, 0, 0);
-    return !failed;
+    bool written = DosSeekEnd(handle) && DosWrite(handle, data, length) == length;
+    DosClose(handle);
+    return written;
 }

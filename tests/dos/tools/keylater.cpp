@@ -17,8 +17,20 @@ void key_tick();
 extern u32 key_old;
 extern u16 key_count, key_next, key_wait;
 extern u16 key_table[16][2];
-extern u8 __bss_end[];
+extern u8 end_of_image[];
 }
+
+// The handler of interrupt 1Ch before ours (351Ch), as
+// segment:offset; setting ours (251Ch, DS:DX); staying resident with the
+// given paragraphs (3100h).
+u32 TimerTickHandler();
+#pragma aux TimerTickHandler = \
+    "push es" "mov ax,351Ch" "int 21h" "mov dx,es" "mov ax,bx" "pop es" \
+    __value [__dx __ax] __modify [__bx]
+void SetTimerTickHandler(void (*handler)());
+#pragma aux SetTimerTickHandler = "mov ax,251Ch" "int 21h" __parm [__dx] __modify [__ax]
+void StayResident(u16 paragraphs);
+#pragma aux StayResident = "mov ax,3100h" "int 21h" __parm [__dx] __aborts
 
 static bool IsSpace(u8 c) { return c == ' ' || c == '\t'; }
 
@@ -58,12 +70,8 @@ extern "C" int ToolMain() {
     key_count = (u16)(n * 4);
     key_wait = key_table[0][0];
 
-    u16 segment, offset;  // the handler before this one; ES comes back as it was
-    asm volatile("pushw %%es\n\tint $0x21\n\tmovw %%es, %0\n\tpopw %%es" : "=r"(segment), "=b"(offset) : "a"(0x351C));
-    key_old = (u32)segment << 16 | offset;
-    asm volatile("int $0x21" : : "a"(0x251C), "d"((u16)(u32)&key_tick) : "memory");
+    key_old = TimerTickHandler();
+    SetTimerTickHandler(key_tick);
     // Keep the program up to the end of its data, in paragraphs.
-    u16 paragraphs = (u16)(((u32)__bss_end + 15) >> 4);
-    asm volatile("int $0x21" : : "a"(0x3100), "d"(paragraphs));
-    __builtin_unreachable();
+    StayResident((u16)(((u16)end_of_image + 15) >> 4));
 }

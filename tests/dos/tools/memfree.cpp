@@ -11,24 +11,28 @@
 
 #include "benchlog.h"
 
-static u16 OwnBlockParagraphs() {
-    u16 segment, size;
-    asm volatile("movw %%cs, %0" : "=r"(segment));
-    asm volatile("pushw %%ds\n\tmovw %w1, %%ds\n\tmovw 3, %w0\n\tpopw %%ds"
-                 : "=r"(size)
-                 : "r"((u16)(segment - 1)));
-    return size;
-}
+u16 CodeSegment();
+#pragma aux CodeSegment = "mov ax,cs" __value [__ax]
+
+// The size of our own block: word 3 of its memory control block, the
+// paragraph before the program prefix.
+static u16 OwnBlockParagraphs() { return *(const u16 __far*)((u32)(CodeSegment() - 1) << 16 | 3); }
+
+// Function 4Ah on our own block (ES), then 48h for FFFFh paragraphs, which
+// fails and names the largest free block; FFFFh when 4Ah fails.
+u16 KeepAndAskLargest(u16 paragraphs);
+#pragma aux KeepAndAskLargest = \
+    "mov ah,4Ah" "int 21h" "jc failed" \
+    "mov ah,48h" "mov bx,0FFFFh" "int 21h" "jmp done" \
+    "failed:" "mov bx,0FFFFh" "done:" \
+    __parm [__bx] __value [__bx] __modify [__ax]
 
 extern "C" int ToolMain() {
     const u16 kept = 0x1000;
     u32 paragraphs = OwnBlockParagraphs();
-    u16 ax = 0x4A00, bx = kept;  // ES names our block
-    if (paragraphs > kept && !Dos(&ax, &bx, 0, 0)) {
-        ax = 0x4800;
-        bx = 0xFFFF;
-        Dos(&ax, &bx, 0, 0);  // fails: BX is the largest block
-        paragraphs = (u32)kept + bx;
+    if (paragraphs > kept) {  // ES names our block
+        u16 largest = KeepAndAskLargest(kept);
+        if (largest != 0xFFFF) paragraphs = (u32)kept + largest;
     }
     PutLabel();
     PutNumber(paragraphs * 16);

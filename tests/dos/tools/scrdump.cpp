@@ -15,11 +15,9 @@
 
 // Copies count bytes from segment:offset into our own segment.
 static void FarCopy(void* to, u16 segment, u16 offset, u16 count) {
-    u16 si = offset, di = Near(to), cx = count;
-    asm volatile("pushw %%ds\n\tmovw %w3, %%ds\n\trep movsb\n\tpopw %%ds"
-                 : "+S"(si), "+D"(di), "+c"(cx)
-                 : "r"(segment)
-                 : "memory");
+    const u8 __far* from = (const u8 __far*)(((u32)segment << 16) | offset);
+    u8* p = (u8*)to;
+    while (count--) *p++ = *from++;
 }
 
 static u8 PeekByte(u16 segment, u16 offset) {
