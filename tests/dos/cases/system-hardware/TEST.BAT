@@ -1,6 +1,7 @@
 @echo off
-rem 7: DOSBox's equipment word reports a coprocessor; 7E: the processor
-rem class, 3 on anything RUK runs on.  AE: the model byte FCh and the BIOS
+rem 7: DOSBox's equipment word reports a coprocessor (DOSBox-X's too); 7E:
+rem the processor class, 0 on DOSBox-X's 8086, 1 on its 80186, 2 on its
+rem 80286, 3 on the later processors of DOSBox and QEMU.  AE: the model byte FCh and the BIOS
 rem date of DOSBox's ROM (DOSBox-X's has the same), or of QEMU's (SeaBIOS).
 rem A: DOSBox-X's own DOS has ANSI.SYS built in, which answers the position
 rem request: the answer is 1, and the echo lands at the start of the row.
