@@ -287,11 +287,36 @@ done
 left=$((seconds - (SECONDS - started)))
 [ $left -gt 0 ] || left=1
 
+# Waits up to SECONDS for the machine to end: 0 when it did, 1 when it did
+# not.  DOSBox-X's machine that starts again (a reset, or a crash that
+# ends in one) boots the diskette and runs TEST.BAT once more, and
+# BOOTED.COM sends another B: 2 then, at once.
+wait_machine() {  # seconds
+    if [ $emulator = qemu ]; then
+        timeout "$1" tail --pid="$vm_pid" -f /dev/null
+        return
+    fi
+    local deadline=$((SECONDS + $1))
+    while kill -0 "$vm_pid" 2>/dev/null; do
+        [ "$(tr -cd B <"$work/booted" | wc -c)" -gt 1 ] && return 2
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.2
+    done
+    return 0
+}
+
 status=0
+wait_machine "$left"
+waited=$?
 if [ -z "$vm_pid" ]; then
     echo "boot.sh: $dos did not boot" >&2
     status=2
-elif timeout "$left" tail --pid="$vm_pid" -f /dev/null; then
+elif [ $waited -eq 2 ]; then
+    echo "boot.sh: $dos started again while TEST.BAT ran (a reset, or a crash that ended in one); DOSBox-X's last words:" >&2
+    show_screen
+    stop_machine
+    status=2
+elif [ $waited -eq 0 ]; then
     wait "$vm_pid"
     vm_status=$?
     vm_pid=
