@@ -33,7 +33,7 @@ dosbox_x_program() {
 # can while the guest's timers count the instructions run (as QEMU's
 # -icount does for the QEMU DOSes), so a slow processor costs little wall
 # time, and a busy host does not make the guest's clock run ahead of its
-# work: the guest's times are the same on every host.
+# work: what the guest times does not depend on the host or its load.
 #
 # The memory: the 8086 and the 80186 address 1 MB and no more, so their
 # machines have 1 MB (no extended memory in the CMOS either); the 286 has
