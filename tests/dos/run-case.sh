@@ -25,7 +25,8 @@
 # that NAMES lists, separated by commas; "@!NAMES: " on all others.  A case
 # leaves a DOS out with a line "DOS: reason" in its file skip; the run then
 # says why and ends with status 77.  A file time-limit holds the seconds
-# that the case may take (120 unless it says).
+# that the case may take (120 unless it says), and lines "DOS: seconds"
+# for a DOS that needs longer.
 
 set -u
 
@@ -63,9 +64,12 @@ if [ -f "$case_dir/skip" ]; then
     fi
 fi
 
+# time-limit: a line with the seconds, and lines "DOS: seconds" for the
+# DOSes that take longer (a slow processor's).
 seconds=120
 if [ -f "$case_dir/time-limit" ]; then
-    seconds=$(tr -dc 0-9 <"$case_dir/time-limit")
+    seconds=$(tr -d '\r' <"$case_dir/time-limit" | sed -n "s/^$dos: *\([0-9][0-9]*\) *$/\1/p")
+    [ -n "$seconds" ] || seconds=$(tr -d '\r' <"$case_dir/time-limit" | sed -n 's/^ *\([0-9][0-9]*\) *$/\1/p' | head -n 1)
     [ -n "$seconds" ] || fail "time-limit holds no number of seconds"
 fi
 

@@ -4,6 +4,8 @@ rem end: stores that fit, stores that do not, removals, counting and the
 rem banner every sixteenth run.  Afterwards every other variable must
 rem stand as it was, and the run counter must have kept its rhythm.
 rem All standard output goes to B.TXT, where check.sh counts the banners.
+rem FreeDOS on an 8 MHz 8086 takes some 560 s of its machine's time for it
+rem (MS-DOS 4.00 some 220 s), so time-limit gives it 900.
 RUK Z "" /V->>B.TXT
 set PAD1=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA
 set PAD2=BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
