@@ -2,8 +2,8 @@
 # Builds RUK and runs all its tests: the host tests on the simulated PC, the
 # DOS tests that run RUK.COM in DOSBox, on MS-DOS 4.00, FreeDOS, 4DOS and
 # SvarCOM in QEMU, and on DOSBox-X's 8086, 80186 and 80286, its 8086 also
-# booting MS-DOS 4.00 and FreeDOS (tests/dos), and a short fuzz run.  The last line is the
-# verdict: what ran, how many passed, how long it took.
+# booting MS-DOS 4.00 and FreeDOS (tests/dos), and a short fuzz run.  The
+# last line is the verdict: what ran, how many passed, how long it took.
 set -uo pipefail
 cd "$(dirname "$0")"
 started=$SECONDS
