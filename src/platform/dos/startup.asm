@@ -19,6 +19,8 @@ DGROUP  group _TEXT, CONST, CONST2, _DATA, _BSS, _STACK, _NOINIT
 
 _TEXT   segment byte public 'CODE'
         assume cs:DGROUP, ds:DGROUP, es:DGROUP, ss:DGROUP
+        public  _program_prefix
+_program_prefix label byte              ; offset 0: the prefix that DOS builds
         extrn   RukMain_: near
         org     100h
 start:

@@ -1,25 +1,21 @@
-; MARK: a program that only ends, but runs a few instructions with the
-; alignment-check flag set (harmless in real mode), which QEMU's execution
-; trace shows in the flags of each block: the benchmark's instruction
-; count (tools/benchmark.sh) finds there where the program run between two
-; marks begins and ends.  The flag and these instructions are the 80386's:
-; MARK runs only in the benchmark's QEMU runs.
+; MARK: a program that only ends, but first writes 4Dh ("M") to port 80h,
+; the port of the power-on self-test codes, which every PC ignores or
+; shows on a diagnostic card.  QEMU's trace of port writes (trace event
+; cpu_out) shows the write among the executed blocks: the benchmark's
+; instruction count (tools/benchmark.sh) finds there where the program run
+; between two marks begins and ends, and takes MARK's code segment from
+; the block of the OUT instruction.
 
-        .386
+        .8086
 
-_TEXT   segment byte public use16 'CODE'
-        assume cs:_TEXT
+DGROUP  group _TEXT
+
+_TEXT   segment byte public 'CODE'
+        assume cs:DGROUP
         org     100h
 start:
-        pushfd
-        pop     eax
-        or      eax, 40000h             ; AC, bit 18
-        push    eax
-        popfd
-        nop
-        and     eax, not 40000h
-        push    eax
-        popfd
+        mov     al, 4Dh
+        out     80h, al
         mov     ax, 4C00h
         int     21h
 _TEXT   ends

@@ -11,29 +11,26 @@
 
 #include "benchlog.h"
 
-u16 CodeSegment();
-#pragma aux CodeSegment = "mov ax,cs" __value [__ax]
+static u16 CodeSegment();
+#pragma aux CodeSegment = "mov ax,cs" __value [__ax] __modify __exact []
 
-// The size of our own block: word 3 of its memory control block, the
-// paragraph before the program prefix.
-static u16 OwnBlockParagraphs() { return *(const u16 __far*)((u32)(CodeSegment() - 1) << 16 | 3); }
+// The size of our block, from its memory control block just below it.
+static u16 OwnBlockParagraphs() { return *(u16 __far*)Far((u16)(CodeSegment() - 1), 3); }
 
-// Function 4Ah on our own block (ES), then 48h for FFFFh paragraphs, which
-// fails and names the largest free block; FFFFh when 4Ah fails.
-u16 KeepAndAskLargest(u16 paragraphs);
-#pragma aux KeepAndAskLargest = \
-    "mov ah,4Ah" "int 21h" "jc failed" \
-    "mov ah,48h" "mov bx,0FFFFh" "int 21h" "jmp done" \
-    "failed:" "mov bx,0FFFFh" "done:" \
-    __parm [__bx] __value [__bx] __modify [__ax]
+// 4Ah on our block: false when DOS refuses.
+static bool DosResizeOwnBlock(u16 paragraphs);
+#pragma aux DosResizeOwnBlock = \
+    "push ds" "pop es" "mov ah,4Ah" "int 21h" "mov al,0" "jc done" "inc ax" "done:" \
+    __parm [__bx] __value [__al] __modify [__ax __bx __es]
+
+// 48h for FFFFh paragraphs, which fails: the largest free block.
+static u16 DosLargestBlock();
+#pragma aux DosLargestBlock = "mov ah,48h" "mov bx,0FFFFh" "int 21h" __value [__bx] __modify [__ax]
 
 extern "C" int ToolMain() {
     const u16 kept = 0x1000;
     u32 paragraphs = OwnBlockParagraphs();
-    if (paragraphs > kept) {  // ES names our block
-        u16 largest = KeepAndAskLargest(kept);
-        if (largest != 0xFFFF) paragraphs = (u32)kept + largest;
-    }
+    if (paragraphs > kept && DosResizeOwnBlock(kept)) paragraphs = (u32)kept + DosLargestBlock();
     PutLabel();
     PutNumber(paragraphs * 16);
     return AppendLine() ? 0 : 1;

@@ -3,8 +3,10 @@
 
         .8086
 
+DGROUP  group _TEXT
+
 _TEXT   segment byte public 'CODE'
-        assume cs:_TEXT
+        assume cs:DGROUP
         org     100h
 start:
         mov     ax, 4C00h

@@ -5,13 +5,17 @@
 
         .8086
 
+DGROUP  group _TEXT
+
 _TEXT   segment byte public 'CODE'
-        assume cs:_TEXT
+        assume cs:DGROUP
         org     100h
 start:
         mov     dx, 16
-outer:  xor     cx, cx
-inner:  loop    inner
+outer:
+        xor     cx, cx
+inner:
+        loop    inner
         dec     dx
         jnz     outer
         mov     ax, 4C00h
