@@ -68,14 +68,12 @@ u16 FileInformation() {
     if (Given(dateForm)) {
         if (measured.handle == 0) return 0;
         u32 stamp = DosFileDateTime(measured.handle);
-        u16 date = (u16)(stamp >> 16);
         if (Given(packedDate)) {
+            u16 date = (u16)(stamp >> 16);
             SetResultNumber(date);
             return date & 31;
         }
-        CalendarDate day = {(u16)(1980 + (date >> 9)), (u8)(date >> 5 & 15), (u8)(date & 31)};
-        u16 code = (s16)line.sw.wait < 2 ? 2 : line.sw.wait;
-        return BuildDateTime(day, code, (u16)stamp);
+        return BuildFileDateTime(stamp, (s16)line.sw.wait < 2 ? 2 : line.sw.wait);
     }
     u32 value = measured.size;  // 0 for a directory
     if (Given(hexadecimalBytes)) AppendHex(value);

@@ -40,18 +40,25 @@ u16 DateAndTime() {
     }
     // The date and the time of one moment: the date is read again after
     // the time, and both again when midnight came between.
-    u8 dayOfWeek;
     u32 date, time;
     do {
-        date = DosGetDate(&dayOfWeek);
+        date = DosGetDate(&moment.part[Weekday]);
         time = DosGetTime();
-    } while (DosGetDate(&dayOfWeek) != date);
+    } while (DosGetDate(&moment.part[Weekday]) != date);
 
+    u16 year = (u16)(date >> 16), monthDay = (u16)date;
     if (Given(packedDate)) {
-        SetResultNumber((u16)(((date >> 16) - 1980) << 9 | (u8)(date >> 8) << 5 | (u8)date));
-        return (u8)date;  // the day
+        SetResultNumber((u16)((year - 1980) << 9 | High(monthDay) << 5 | Low(monthDay)));
+        return Low(monthDay);  // the day
     }
+    moment.year = year;
+    moment.part[Month] = High(monthDay);
+    moment.part[Day] = Low(monthDay);
+    u16 hourMinute = (u16)(time >> 16), secondHundredths = (u16)time;
+    moment.part[Hour] = High(hourMinute);
+    moment.part[Minute] = Low(hourMinute);
+    moment.part[Second] = High(secondHundredths);
+    moment.part[Hundredths] = Low(secondHundredths);
     u16 code = SecondArgumentNumber();
-    if (code == 0 || (code & 1)) AppendComponent(dayOfWeek, 0);
-    return BuildDateTimeAt(date, code, time);
+    return BuildDateTime(code != 0 ? code : 1 << Weekday);  // 0 is the weekday
 }
