@@ -32,7 +32,15 @@ static const u8 partOrders[3][4] = {
 // string then begins where the prefix does.
 #define COMPONENTS (result.text + 136)  // a prefix text is under 128 characters
 
+// What /C means to H and to F's date: the date as one number, packed as in
+// a directory entry, and the day as the exit code.
+static const LocalSwitch packedDate = SwitchC;
+
 u16 BuildDateTime(u16 code) {
+    if (Given(packedDate)) {
+        SetResultNumber((u16)((moment.year - 1980) << 9 | moment.part[Month] << 5 | moment.part[Day]));
+        return moment.part[Day];
+    }
     // What DOS leaves unfilled reads back as the initial setting (the
     // builder reads no other field).
     country.dateOrder = 0;
@@ -41,13 +49,16 @@ u16 BuildDateTime(u16 code) {
     u16 countryCode = DosCountryInfo((u8*)&country);
     // An order that DOS should not report counts as month-day-year.
     u16 order = country.dateOrder <= 2 ? country.dateOrder : 0;
-    bool zeroFill = false;
+    // A one-digit part is filled with a 0 behind a separator, else with a
+    // blank (with a 0 under /A); /S fills the date and time with zeros.
+    u8 blankFill = line.sw.attribute == 0xFF ? '0' : ' ';
+    u8 fill = blankFill;
     const GlobalSwitch dateFormat = SwitchS;  // the /S value orders and separates the date
     if (Given(dateFormat)) {
         u16 v = line.sw.sound;
         if (v & 4) {
             country.dateSeparator = country.timeSeparator = 0;
-            zeroFill = true;
+            fill = '0';
             v -= 4;
         }
         if (v <= 2) order = v;
@@ -73,25 +84,23 @@ u16 BuildDateTime(u16 code) {
             if (value >= 1900) value = (u16)(value - 1900);
             return code & 128 ? value & 1 : value;
         }
-        // The weekday stands first; the date's parts stand after the date
-        // separator; the hour after a blank, and minute and second after
-        // the time separator once an earlier part of the time stands.
-        u8 separator = c == Weekday                           ? 0
-                       : c <= Year                            ? country.dateSeparator
-                       : chosen & (bit - 1) & (1 << Hour | 1 << Minute) ? country.timeSeparator
-                                                              : ' ';
-        if (p != COMPONENTS) {
-            if (separator != 0) *p++ = separator;
-        } else if (line.quotedPos == 0) {
-            separator = 0;  // the very start
+        // The weekday stands first, filled as at the very start; the
+        // date's parts stand after the date separator; the hour after a
+        // blank, and minute and second after the time separator once an
+        // earlier part of the time stands.
+        u8 separator = ' ', pad = fill;
+        if (c == Weekday) pad = blankFill;
+        else if (c <= Year) separator = country.dateSeparator;
+        else if (chosen & (bit - 1) & (1 << Hour | 1 << Minute)) separator = country.timeSeparator;
+        if (p == COMPONENTS) {
+            if (line.quotedPos == 0) separator = 0;  // the very start
+        } else if (separator != 0) {
+            *p++ = separator;
         }
+        if (separator != 0 && separator != ' ') pad = '0';
         SetResultNumber(value);
         u8 digits = result.length;
-        // /S fills the date and the time with zeros, not the weekday.
-        if (digits == 1)
-            *p++ = (zeroFill && c != Weekday) || line.sw.attribute == 0xFF || (separator != 0 && separator != ' ')
-                       ? '0'
-                       : ' ';
+        if (digits == 1) *p++ = pad;
         CopyBytes(p, result.text, digits);
         p += digits;
     }

@@ -20,7 +20,7 @@ extern Moment moment;
 // Builds the parts of the moment that code chooses, in the country's
 // order, into the result string (E form) or as one number (plain form),
 // and returns the exit code.  The prefix text is the quoted argument when
-// there is one.
+// there is one.  Under /C the result is the packed date instead.
 u16 BuildDateTime(u16 code);
 
 // The same for a file's date and time as DOS function 5700h reports them,
