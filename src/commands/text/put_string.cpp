@@ -35,11 +35,14 @@ static void ReadInputLine() {
     }
     u16 read;
     if (DosRead(0, result.text, 254, &read) != 0) read = 0;
-    u8 n = 0;
-    while (n < read && result.text[n] != '\r' && result.text[n] != '\n' && result.text[n] != 0x1A) n++;
-    result.length = n;
+    u16 n = 0;
+    for (; n < read; n++) {
+        u8 c = result.text[n];
+        if (c == '\r' || c == '\n' || c == 0x1A) break;
+    }
+    result.length = (u8)n;
     result.text[n] = '\r';
-    DosWrite(1, result.text, (u8)(n + 1));
+    DosWrite(1, result.text, (u16)(n + 1));
 }
 
 // /X: the last characters, as many as the second argument says, instead
@@ -56,23 +59,23 @@ u16 PutString() {
     } else {
         CopyToResult(0, (u8)line.quotedLen);  // nothing without a quoted argument
     }
-    u8 len = result.length;
+    u16 len = result.length;
     u16 skip = SecondArgumentNumber();
     if (skip >= len) {
         result.length = 0;
         return 0;
     }
-    u8 rest = (u8)(len - skip);
+    u16 rest = (u16)(len - skip);
     if (Given(lastOnes)) {
         resultStart += rest;
-        len = (u8)skip;
+        len = skip;
     } else {
         resultStart += skip;
         len = rest;
     }
     u16 wait = line.sw.wait;
-    if (wait != 0 && wait < len) len = (u8)wait;
-    result.length = len;
+    if (wait != 0 && wait < len) len = wait;
+    result.length = (u8)len;
     // /W1: the character's code as the exit code, and under /A as the result.
     u16 exitCode = TrimResult();
     if (exitCode == 1 && line.sw.wait == 1) {
