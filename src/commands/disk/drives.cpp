@@ -41,9 +41,15 @@ u16 ProbeFloppy(u8 drive) {
     return status ? 0x100 | status : 0;
 }
 
+// The argument's letter is read only when there is one: on DOS, PREFIX is
+// address 0, and a compiler may take an address it has read from for one
+// that is not 0, and drop the test that follows.
 u8 DriveFromArgument() {
-    u8 drive = (u8)((PREFIX[line.secondPos] & 0x5F) - 'A');
-    return line.secondPos == 0 || drive >= 26 ? DosCurrentDrive() : drive;
+    if (line.secondPos != 0) {
+        u8 drive = (u8)((PREFIX[line.secondPos] & 0x5F) - 'A');
+        if (drive < 26) return drive;
+    }
+    return DosCurrentDrive();
 }
 
 u8 ProbedDrive() {
