@@ -20,7 +20,9 @@ u16 AllocateWorkBuffer(u16 paragraphs) {
 // /X: a diskette must be writable too.
 static const LocalSwitch writable = SwitchX;
 
-u16 ProbeFloppy(u8 drive) {
+// Tests diskette drive 0 or 1: 0 when ready, else 100h plus the failure
+// code (a BIOS status or a DOS driver error code).
+static u16 ProbeFloppy(u8 drive) {
     u16 buffer = AllocateWorkBuffer(64);
     u8 status = 0;
     if (line.sw.attribute != 0 || Low(DosTrueVersion()) >= 20) {
@@ -29,7 +31,7 @@ u16 ProbeFloppy(u8 drive) {
     } else {
         // Three attempts, as a diskette that was just changed or whose motor
         // is starting may fail the first ones; a controller failure is final.
-        for (u8 attempt = 0; attempt < 3; attempt++) {
+        for (u16 attempt = 0; attempt < 3; attempt++) {
             status = DisketteVerify(drive, buffer);
             if (status == 0 || status == 0x20) break;
         }
@@ -54,11 +56,14 @@ u8 DriveFromArgument() {
 
 u8 ProbedDrive() {
     u8 drive = DriveFromArgument();
-    if (drive >= 2) return drive;
-    u16 verdict = ProbeFloppy(drive);
-    if (verdict == 0) return drive;
-    AppendHex(Low(verdict));
-    return 0xFF;
+    if (drive < 2) {
+        u16 verdict = ProbeFloppy(drive);
+        if (verdict != 0) {
+            AppendHex(Low(verdict));
+            return 0xFF;
+        }
+    }
+    return drive;
 }
 
 u16 DiskSpace() {
