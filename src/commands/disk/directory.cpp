@@ -7,10 +7,11 @@
 #include "platform/platform.h"
 
 u16 CountLevels(const u8* text) {
-    u8 backslashes = 0, length = 0;
-    for (; text[length] != 0; length++)
-        if (text[length] == '\\') backslashes++;
-    return Word(backslashes, length);
+    u16 backslashes = 0;
+    const u8* end = text;
+    for (; *end != 0; end++)
+        if (*end == '\\') backslashes++;
+    return (u16)(backslashes << 8 | (end - text));  // a path is under 256 characters
 }
 
 // YE /X: the drive DOS was started from.

@@ -21,8 +21,12 @@ u16 PrinterReady() {
     u16 mask = SecondArgumentNumber();
     // The mask's high byte passes unchanged.
     if (mask != 0) return SetResultNumber(mask & (0xFF00 | status));
-    u8 ready = !(status & errorBits) && (status & readyBits);
-    // The print-screen status: 01h makes the BIOS ignore the key.
-    if (line.eModifier) PokeByte(BiosData::Segment, BiosData::PrintScreenStatus, (u8)(Given(noPrintScreen) || !ready));
+    u16 ready = 0;
+    u8 keyIgnored = 1;  // the print-screen status: 01h makes the BIOS ignore the key
+    if (!(status & errorBits) && (status & readyBits)) {
+        ready = 1;
+        if (!Given(noPrintScreen)) keyIgnored = 0;
+    }
+    if (line.eModifier) PokeByte(BiosData::Segment, BiosData::PrintScreenStatus, keyIgnored);
     return SetResultNumber(ready);
 }
