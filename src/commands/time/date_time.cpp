@@ -67,8 +67,8 @@ u16 BuildDateTime(u16 code) {
     // The parts chosen, part n by bit n: the odd/even bit gives way to the
     // hundredths, which come only in the plain form, where they come only
     // when nothing else does.
-    u16 chosen = (u16)((code & 0x7F) | (code >> 1 & 0x80));
-    if (line.eModifier) chosen &= 0x7F;
+    u16 chosen = code & 0x7F;
+    if (!line.eModifier && (code & 256)) chosen |= 1 << Hundredths;
     if (code & 512) {
         chosen |= 1 << Year;
         moment.year %= 100;
@@ -99,7 +99,7 @@ u16 BuildDateTime(u16 code) {
         }
         if (separator != 0 && separator != ' ') pad = '0';
         SetResultNumber(value);
-        u8 digits = result.length;
+        u16 digits = result.length;
         if (digits == 1) *p++ = pad;
         CopyBytes(p, result.text, digits);
         p += digits;
