@@ -48,7 +48,8 @@ static u16 FullPath() {
     CopyBytes(name, PREFIX + line.secondPos, len);
     // A name that ends in \, : or . names a directory, and one that ends
     // in \ or : is asked for as its "." entry; no name is the current one.
-    u8 last = len ? name[len - 1] : '\\';
+    u8 last = '\\';
+    if (len != 0) last = name[len - 1];
     u8 file = 0;
     if (last == '\\' || last == ':') name[len++] = '.';
     else if (last != '.') file = 1;
@@ -72,7 +73,9 @@ u16 FileInformation() {
     if (u16 error = OpenAndMeasure(line.secondPos, line.secondLen)) return error;
     if (Given(dateForm)) {
         if (measured.handle == 0) return 0;
-        return BuildFileDateTime(DosFileDateTime(measured.handle), (s16)line.sw.wait < 2 ? 2 : line.sw.wait);
+        u16 code = line.sw.wait;
+        if ((s16)code < 2) code = 2;  // the day; a file's date has no weekday
+        return BuildFileDateTime(DosFileDateTime(measured.handle), code);
     }
     u32 value = measured.size;  // 0 for a directory
     if (Given(hexadecimalBytes)) AppendHex(value);
