@@ -113,14 +113,18 @@ u16 BuildDateTime(u16 code) {
     return countryCode;  // whose low byte is the exit code
 }
 
+// The date packs (year - 1980) << 9 | month << 5 | day, the time hour << 11
+// | minute << 5 | second / 2: each field is taken from the low bits.
 u16 BuildFileDateTime(u32 stamp, u16 code) {
     u16 date = (u16)(stamp >> 16), time = (u16)stamp;
-    moment.year = (u16)(1980 + (date >> 9));
-    moment.part[Month] = (u8)(date >> 5 & 15);
     moment.part[Day] = (u8)(date & 31);
-    moment.part[Hour] = (u8)(time >> 11);
-    moment.part[Minute] = (u8)(time >> 5 & 63);
+    date >>= 5;
+    moment.part[Month] = (u8)(date & 15);
+    moment.year = (u16)(1980 + (date >> 4));
     moment.part[Second] = (u8)((time & 31) * 2);
+    time >>= 5;
+    moment.part[Minute] = (u8)(time & 63);
+    moment.part[Hour] = (u8)(time >> 6);
     moment.part[Hundredths] = 0;
     return BuildDateTime(code & (u16)~1);
 }
