@@ -11,12 +11,13 @@
 // The "&name" form: the value of the variable name, from the block that the
 // result would go to.  The closing double quote becomes the name's "=".
 static void CopyVariable() {
-    const u8* key = PREFIX + line.quotedPos + 1;
-    PREFIX[line.quotedPos + line.quotedLen] = '=';
-    u16 at = LocateVariable(key, line.quotedLen, false);
+    u8* key = PREFIX + line.quotedPos + 1;
+    u16 len = line.quotedLen;
+    key[len - 1] = '=';
+    u16 at = LocateVariable(key, len, false);
     Clear(SwitchM);  // the result goes to the parent
     if (at == 0xFFFF) return;
-    u16 value = (u16)(at + line.quotedLen);
+    u16 value = (u16)(at + len);
     CopyFarToResult(env.segment, value, (u8)(FarFind(env.segment, value, 255, 0) - value));
 }
 
@@ -65,20 +66,19 @@ u16 PutString() {
         result.length = 0;
         return 0;
     }
-    u16 rest = (u16)(len - skip);
+    len = (u16)(len - skip);  // what is left
     if (Given(lastOnes)) {
-        resultStart += rest;
+        resultStart += len;
         len = skip;
     } else {
         resultStart += skip;
-        len = rest;
     }
     u16 wait = line.sw.wait;
     if (wait != 0 && wait < len) len = wait;
     result.length = (u8)len;
     // /W1: the character's code as the exit code, and under /A as the result.
     u16 exitCode = TrimResult();
-    if (exitCode == 1 && line.sw.wait == 1) {
+    if (exitCode == 1 && wait == 1) {
         exitCode = *resultStart;
         if (line.sw.attribute != 0) {
             ResetResultStart();
