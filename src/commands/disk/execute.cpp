@@ -56,9 +56,9 @@ u16 ExecuteProgram() {
             (extension[3] & 0xDF) == 'T')  // in either case
             return 11;
     }
-    u8 len = (u8)line.secondLen;
+    u16 len = line.secondLen;
     if (line.secondPos != 0) tail = line.secondPos - 1;
-    PREFIX[tail] = len;
+    PREFIX[tail] = (u8)len;
     PREFIX[tail + 1 + len] = '\r';
     // The first two names of the arguments go into the two FCBs.
     u8* first = PREFIX + (line.firstFilePos ? line.firstFilePos : tail + 1);
