@@ -24,7 +24,8 @@ u16 CurrentDirectory() {
         result.length = 1;
         return drive;
     }
-    u8 drive = line.secondLen ? (u8)(FoldKey(PREFIX[line.secondPos]) - 0x40) : 0;
+    u8 drive = 0;  // the current one; 1 is A
+    if (line.secondLen) drive = (u8)(FoldKey(PREFIX[line.secondPos]) - 0x40);
     result.text[0] = '\\';
     if (DosCurrentDirectory(drive, result.text + 1) != 0) return 0;
     u16 levels = CountLevels(result.text + 1);

@@ -40,7 +40,8 @@ static u16 ProbeFloppy(u8 drive) {
         u8 write = DisketteWriteTest(drive, buffer);
         if (write >= 1 && write <= 3) status = write;
     }
-    return status ? 0x100 | status : 0;
+    if (status == 0) return 0;
+    return 0x100 | status;
 }
 
 // The argument's letter is read only when there is one: on DOS, PREFIX is
@@ -72,7 +73,9 @@ u16 DiskSpace() {
     DiskFigures f;
     DosDiskFree((u8)(drive + 1), &f);
     if (f.sectorsPerCluster == 0xFFFF) return 0;
-    u32 sectors = (u32)f.sectorsPerCluster * (line.letters[0] == 'Q' ? f.totalClusters : f.freeClusters);
+    u16 clusters = f.freeClusters;
+    if (line.letters[0] == 'Q') clusters = f.totalClusters;  // the capacity
+    u32 sectors = (u32)f.sectorsPerCluster * clusters;
     // sectors x bytes per sector / 1024 needs 48 bits; in two 32-bit halves
     // of the sector count, the high half's bytes are exactly 64 kilobytes
     // per sector byte, so only the low half is rounded.

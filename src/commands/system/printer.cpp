@@ -17,7 +17,9 @@ static const LocalSwitch noPrintScreen = SwitchX;
 u16 PrinterReady() {
     ShowPrompt();
     NewLine();
-    u8 status = PrinterStatus(line.eModifier ? 0x01 : 0x02);
+    u8 function = 0x02;  // the status
+    if (line.eModifier) function = 0x01;  // initialise
+    u8 status = PrinterStatus(function);
     u16 mask = SecondArgumentNumber();
     // The mask's high byte passes unchanged.
     if (mask != 0) return SetResultNumber(mask & (0xFF00 | status));
