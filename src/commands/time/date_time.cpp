@@ -30,7 +30,7 @@ static const u8 partOrders[3][4] = {
 // formatted at its beginning and appended behind room for the longest
 // prefix text, which joins the parts in front at the end.  The result
 // string then begins where the prefix does.
-#define COMPONENTS (result.text + 136)  // a prefix text is under 128 characters
+#define PARTS (result.text + 136)  // a prefix text is under 128 characters
 
 // What /C means to H and to F's date: the date as one number, packed as in
 // a directory entry, and the day as the exit code.
@@ -71,9 +71,9 @@ u16 BuildDateTime(u16 code) {
     if (!line.eModifier && (code & 256)) chosen |= 1 << Hundredths;
     if (code & 512) {
         chosen |= 1 << Year;
-        moment.year %= 100;
+        moment.year %= 100;  // in two digits
     }
-    u8* p = COMPONENTS;
+    u8* p = PARTS;
     for (u16 i = 0; i < 8; i++) {
         u16 c = i < 4 ? partOrders[order][i] : i;
         u16 bit = (u16)(1 << c);
@@ -92,7 +92,7 @@ u16 BuildDateTime(u16 code) {
         if (c == Weekday) pad = blankFill;
         else if (c <= Year) separator = country.dateSeparator;
         else if (chosen & (bit - 1) & (1 << Hour | 1 << Minute)) separator = country.timeSeparator;
-        if (p == COMPONENTS) {
+        if (p == PARTS) {
             if (line.quotedPos == 0) separator = 0;  // the very start
         } else if (separator != 0) {
             *p++ = separator;
@@ -106,9 +106,9 @@ u16 BuildDateTime(u16 code) {
     }
     if (!line.eModifier) return 0;  // nothing chosen
     u8 prefixLength = (u8)line.quotedLen;  // 0 without a quoted argument
-    resultStart = COMPONENTS - prefixLength;
+    resultStart = PARTS - prefixLength;
     CopyToResult(0, prefixLength);
-    result.length = (u8)(result.length + (p - COMPONENTS));
+    result.length = (u8)(result.length + (p - PARTS));
     TrimResult();
     return countryCode;  // whose low byte is the exit code
 }
