@@ -44,15 +44,9 @@ static u16 ProbeFloppy(u8 drive) {
     return 0x100 | status;
 }
 
-// The argument's letter is read only when there is one: on DOS, PREFIX is
-// address 0, and a compiler may take an address it has read from for one
-// that is not 0, and drop the test that follows.
 u8 DriveFromArgument() {
-    if (line.secondPos != 0) {
-        u8 drive = (u8)((PREFIX[line.secondPos] & 0x5F) - 'A');
-        if (drive < 26) return drive;
-    }
-    return DosCurrentDrive();
+    u8 drive = (u8)((PREFIX[line.secondPos] & 0x5F) - 'A');
+    return line.secondPos == 0 || drive >= 26 ? DosCurrentDrive() : drive;
 }
 
 u8 ProbedDrive() {
