@@ -63,7 +63,8 @@ u16 ExecuteProgram() {
     // The first two names of the arguments go into the two FCBs.
     u8* first = PREFIX + (line.firstFilePos ? line.firstFilePos : tail + 1);
     u8* after = DosParseFcb(first, PREFIX + Prefix::Fcb1);
-    DosParseFcb(line.secondFilePos ? PREFIX + line.secondFilePos : after, PREFIX + Prefix::Fcb2);
+    if (line.secondFilePos) after = PREFIX + line.secondFilePos;
+    DosParseFcb(after, PREFIX + Prefix::Fcb2);
     // EXEC parameter block: the environment (0: a copy of RUK's), then the
     // command tail and the two FCBs as far pointers.
     static u16 block[7];
