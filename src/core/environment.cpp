@@ -13,14 +13,14 @@
 
 u8 traceFlag;
 
+static bool IsBlockMark(u8 mark) { return mark == MemoryBlock::Middle || mark == MemoryBlock::Last; }
+
 // A program prefix begins with INT 20h and names an environment segment
 // that has a memory control block.
 static bool IsPrefix(u16 segment) {
     if (segment == 0 || PeekWord(segment, Prefix::Exit) != Prefix::ExitInstruction) return false;
     u16 env = PeekWord(segment, Prefix::Environment);
-    if (env == 0) return false;
-    u8 mark = PeekByte((u16)(env - 1), MemoryBlock::Mark);
-    return mark == MemoryBlock::Middle || mark == MemoryBlock::Last;
+    return env != 0 && IsBlockMark(PeekByte((u16)(env - 1), MemoryBlock::Mark));
 }
 
 // The command processor running the batch file is the program that started
@@ -56,7 +56,7 @@ static bool IsSvarcom(u16 segment) {
 static u16 LowestShell() {
     u16 lowest = 0xFFFF;
     u16 segment = OwnSegment();
-    for (u8 steps = 0; steps < 32; steps++) {
+    for (u16 steps = 32; steps != 0; steps--) {
         u16 parent = PeekWord(segment, Prefix::Parent);
         if (!IsPrefix(parent)) break;
         if (parent == segment) {
@@ -68,7 +68,7 @@ static u16 LowestShell() {
     u16 mcb = DosFirstMemoryBlock();
     for (;;) {
         u8 mark = PeekByte(mcb, MemoryBlock::Mark);
-        if (mark != MemoryBlock::Middle && mark != MemoryBlock::Last) break;
+        if (!IsBlockMark(mark)) break;
         u16 block = (u16)(mcb + 1);
         if (PeekWord(mcb, MemoryBlock::Owner) == block && block < lowest &&
             PeekWord(block, Prefix::Parent) == block && IsPrefix(block))
@@ -88,7 +88,7 @@ static u16 LowestShell() {
 static u16 PrimaryPrefix() {
     u16 segment = (u16)(DosGetVector(0x2E) >> 16);
     if (!IsPrefix(segment)) return LowestShell();
-    for (u8 steps = 0; steps < 8 && IsSvarcom(segment); steps++) {
+    for (u16 steps = 8; steps != 0 && IsSvarcom(segment); steps--) {
         u16 outer = PeekWord(segment, Prefix::TerminateSegment);
         if (outer == segment || !IsSvarcom(outer)) break;
         segment = outer;
@@ -103,9 +103,13 @@ NO_RETURN static void OutOfEnvironment() {
 
 EnvironmentBlock env;
 
+// The offset of the zero that ends the string at pos.
+static u16 StringEnd(u16 pos) { return FarFind(env.segment, pos, (u16)(env.capacity - pos), 0); }
+
 // True when the string from pos to its zero at end begins with name.
-static bool Begins(u16 pos, u16 end, const u8* name, u16 nameLen) {
-    return end - pos >= nameLen && FarEqual(env.segment, pos, name, nameLen);
+static bool Begins(u16 pos, u16 end, const void* name, u16 nameLen) {
+    if (end - pos < nameLen) return false;
+    return FarEqual(env.segment, pos, name, nameLen);
 }
 
 // One walk over the strings to the empty one that ends them: the offset of
@@ -115,29 +119,21 @@ static bool Begins(u16 pos, u16 end, const u8* name, u16 nameLen) {
 // mode on, so that a store of the default variable in the same block needs
 // no walk of its own.
 static u16 WalkBlock(const u8* name, u16 nameLen) {
-    u16 segment = env.segment;
-    u16 capacity = env.capacity;
     u16 found = 0xFFFF;
     env.result = 0xFFFF;
     env.trace = 0;
     bool traceSeen = false;
     u16 pos = 0;
     for (;;) {
-        if (pos >= capacity) OutOfEnvironment();
-        // The first four bytes of the string (read past a shorter string,
-        // but never compared beyond its zero).
-        u32 head = (u32)PeekWord(segment, (u16)(pos + 2)) << 16 | PeekWord(segment, pos);
-        if ((u8)head == 0) break;
-        u16 end = FarFind(segment, pos, (u16)(capacity - pos), 0);
-        if (found == 0xFFFF && (u8)head == name[0] && Begins(pos, end, name, nameLen)) found = pos;
-        if (head == 0x3D4B5552 && env.result == 0xFFFF) env.result = pos;  // "RUK="
-        if (head == 0x3F4B5552 && !traceSeen) {                             // "RUK?", then "=" and ON
-            u8 tail[3];
-            FarRead(tail, segment, (u16)(pos + 4), sizeof tail);
-            if (tail[0] == '=') {
-                traceSeen = true;
-                env.trace = FoldKey(tail[1]) == 'O' && FoldKey(tail[2]) == 'N';
-            }
+        if (pos >= env.capacity) OutOfEnvironment();
+        u16 end = StringEnd(pos);
+        if (end == pos) break;
+        if (found == 0xFFFF && Begins(pos, end, name, nameLen)) found = pos;
+        if (env.result == 0xFFFF && Begins(pos, end, "RUK=", 4)) env.result = pos;
+        if (!traceSeen && Begins(pos, end, "RUK?=", 5)) {
+            traceSeen = true;
+            // O and N in either case
+            env.trace = (PeekWord(env.segment, (u16)(pos + 5)) & 0xDFDF) == Word('N', 'O');
         }
         pos = (u16)(end + 1);
     }
@@ -146,14 +142,12 @@ static u16 WalkBlock(const u8* name, u16 nameLen) {
     return found;
 }
 
-u16 LocateVariable(const u8* name, u16 nameLen, bool seekTrace) {
+u16 LocateVariable(const u8* name, u16 nameLen) {
     u16 owner = env.owner = Given(SwitchM) ? PrimaryPrefix() : ParentPrefix();
     if (owner == 0) OutOfEnvironment();
     u16 segment = env.segment = PeekWord(owner, Prefix::Environment);
     env.capacity = (u16)(PeekWord((u16)(segment - 1), MemoryBlock::Size) << 4);
-    u16 found = WalkBlock(name, nameLen);
-    if (seekTrace) traceFlag |= env.trace;
-    return found;
+    return WalkBlock(name, nameLen);
 }
 
 void ForgetWalk() { env.walked = false; }
@@ -166,7 +160,7 @@ static void KeepShellReloadable() {
     if (!IsSvarcom(env.owner)) return;
     static const char comspec[] = "COMSPEC=";
     u16 value = 0;
-    for (u16 pos = 0; PeekByte(env.segment, pos) != 0; pos = (u16)(FarFind(env.segment, pos, env.used, 0) + 1)) {
+    for (u16 pos = 0; PeekByte(env.segment, pos) != 0; pos = (u16)(StringEnd(pos) + 1)) {
         if (FarEqual(env.segment, pos, comspec, 8)) {
             value = (u16)(pos + 8);
             break;
@@ -178,7 +172,7 @@ static void KeepShellReloadable() {
 // Removes the string at offset at: the strings behind it move down and a
 // new final zero follows them.
 static void RemoveString(u16 at) {
-    u16 end = FarFind(env.segment, at, (u16)(env.used - at), 0);
+    u16 end = StringEnd(at);
     u16 moved = (u16)(env.used - end - 1);
     FarMoveDown(env.segment, at, (u16)(end + 1), moved);
     env.used = (u16)(at + moved);
@@ -198,11 +192,13 @@ static u16 Replace(StoreMode mode, u16 at) {
     // The value ends at a zero byte, as every reader of the block sees it;
     // stored further, its tail would stand as a string of its own or end
     // the block early.
-    for (u8 i = 0; i < result.length; i++)
-        if (resultStart[i] == 0) result.length = i;
+    u8* end = resultStart;
+    while (end != resultStart + result.length && *end != 0) end++;
+    result.length = (u8)(end - resultStart);
     // An empty result only removes the variable, which needs no room.
     if (result.length == 0) return 0;
-    if ((s32)env.used + line.nameLen + result.length >= (s32)env.capacity - 2) return 1;
+    // Room for the string and the final zero behind it, and a byte to spare.
+    if (env.capacity - env.used <= line.nameLen + result.length + 2) return 1;
     if (Given(SwitchU | SwitchL)) ApplyCase();
     u16 segment = env.segment;
     u16 pos = env.used;
@@ -222,10 +218,10 @@ u16 StoreVariable(StoreMode mode) {
         // The default variable in the parent's block, which the run counter's
         // walk has seen and nothing has changed since.
         at = env.result;
-        traceFlag |= env.trace;
     } else {
-        at = LocateVariable(line.name, line.nameLen, mode == CommandStore);
+        at = LocateVariable(line.name, line.nameLen);
     }
+    if (mode == CommandStore) traceFlag |= env.trace;
     if (mode == CounterCheck) {
         if (at == 0xFFFF) return 0;
         u16 segment = env.segment;
