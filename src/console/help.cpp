@@ -87,7 +87,7 @@ u8 HelpPagerStep(u16 prompt) {
     line.quotedLen = (u16)(at - Prefix::Tail);
     line.secondPos = at;
     line.secondLen = sizeof pagerKeys;
-    for (u8 i = 0; i < sizeof pagerKeys; i++) PREFIX[at++] = pagerKeys[i];
+    CopyBytes(PREFIX + at, pagerKeys, sizeof pagerKeys);
     DosFlushKeyboard();
     u8 attribute = line.sw.attribute;
     line.sw.attribute = 0x1F;
@@ -107,6 +107,12 @@ void ClearScreen() {
     BlankScreen();
 }
 
+// A page of the help and the pager's prompt behind it: the code of the key.
+u8 ShowPage(u16 page, u16 prompt) {
+    DosDisplayString(text + page);
+    return HelpPagerStep(prompt);
+}
+
 }  // namespace
 
 void ShowHelp() {
@@ -114,15 +120,12 @@ void ShowHelp() {
     for (;;) {
         ClearScreen();
         DosDisplayString(banner);
-        DosDisplayString(text);
-        u8 code = HelpPagerStep(HelpMorePrompt);
+        u8 code = ShowPage(0, HelpMorePrompt);
         if (code == Esc) break;
-        DosDisplayString(text + HelpPage2);
-        code = HelpPagerStep(HelpMorePrompt);
+        code = ShowPage(HelpPage2, HelpMorePrompt);
         if (code == Esc) break;
         if (code == PgUp) continue;
-        DosDisplayString(text + HelpPage3);
-        code = HelpPagerStep(HelpLastPrompt);
+        code = ShowPage(HelpPage3, HelpLastPrompt);
         if (code == PgUp) continue;
         if (code == Enter) ClearScreen();
         break;
