@@ -13,14 +13,14 @@
 
 u8 traceFlag;
 
-static bool IsBlockMark(u8 mark) { return mark == MemoryBlock::Middle || mark == MemoryBlock::Last; }
-
 // A program prefix begins with INT 20h and names an environment segment
 // that has a memory control block.
 static bool IsPrefix(u16 segment) {
     if (segment == 0 || PeekWord(segment, Prefix::Exit) != Prefix::ExitInstruction) return false;
     u16 env = PeekWord(segment, Prefix::Environment);
-    return env != 0 && IsBlockMark(PeekByte((u16)(env - 1), MemoryBlock::Mark));
+    if (env == 0) return false;
+    u8 mark = PeekByte((u16)(env - 1), MemoryBlock::Mark);
+    return mark == MemoryBlock::Middle || mark == MemoryBlock::Last;
 }
 
 // The command processor running the batch file is the program that started
@@ -44,7 +44,8 @@ static const u16 svarcomSignature[] = {0x1983, 0x1985, 0x2017, 0x2019};
 static const u16 svarcomComspec = 0x1CE;
 
 static bool IsSvarcom(u16 segment) {
-    return FarEqual(segment, Prefix::Size, svarcomSignature, sizeof svarcomSignature) && IsPrefix(segment);
+    if (!FarEqual(segment, Prefix::Size, svarcomSignature, sizeof svarcomSignature)) return false;
+    return IsPrefix(segment);
 }
 
 // The primary command processor: the shell with the lowest program prefix
@@ -68,7 +69,7 @@ static u16 LowestShell() {
     u16 mcb = DosFirstMemoryBlock();
     for (;;) {
         u8 mark = PeekByte(mcb, MemoryBlock::Mark);
-        if (!IsBlockMark(mark)) break;
+        if (mark != MemoryBlock::Middle && mark != MemoryBlock::Last) break;
         u16 block = (u16)(mcb + 1);
         if (PeekWord(mcb, MemoryBlock::Owner) == block && block < lowest &&
             PeekWord(block, Prefix::Parent) == block && IsPrefix(block))
@@ -156,16 +157,13 @@ void ForgetWalk() { env.walked = false; }
 // line; a string removed in front of COMSPEC moves its value away from the
 // pointer.  After a change, the pointer is set as SvarCOM sets it: to the
 // value of the first string that begins with COMSPEC=, or 0 (its fallback).
+// The walk that finds it leaves the notes of the block as it is now.
 static void KeepShellReloadable() {
     if (!IsSvarcom(env.owner)) return;
-    static const char comspec[] = "COMSPEC=";
-    u16 value = 0;
-    for (u16 pos = 0; PeekByte(env.segment, pos) != 0; pos = (u16)(StringEnd(pos) + 1)) {
-        if (FarEqual(env.segment, pos, comspec, 8)) {
-            value = (u16)(pos + 8);
-            break;
-        }
-    }
+    static const u8 comspec[] = "COMSPEC=";
+    u16 value = WalkBlock(comspec, 8);
+    if (value == 0xFFFF) value = 0;
+    else value += 8;
     FarWrite(env.owner, svarcomComspec, &value, sizeof value);
 }
 
@@ -226,12 +224,12 @@ u16 StoreVariable(StoreMode mode) {
         if (at == 0xFFFF) return 0;
         u16 segment = env.segment;
         u16 counter = (u16)(at + line.nameLen);
-        u8 value = PeekByte(segment, counter);
+        u16 value = PeekByte(segment, counter);
         // A counter byte that is the string's zero (an empty value), or one
         // that would wrap to zero, counts as no counter and is not written:
         // a zero there would end the block for every reader.
         if (value == 0 || value == 0xFF) return 0;
-        PokeByte(segment, counter, ++value);
+        PokeByte(segment, counter, (u8)++value);
         return value;
     }
     env.walked = false;  // the block changes now
