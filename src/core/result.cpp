@@ -40,16 +40,16 @@ u16 SetResultNumber(u32 value) {
 }
 
 u8 CopyFarToResult(u16 segment, u16 offset, u8 count) {
-    FarRead(resultStart, segment, offset, count);
     result.length = count;
-    return count;
+    FarRead(resultStart, segment, offset, count);
+    return result.length;
 }
 
 u8 CopyToResult(u16 offset, u8 count) {
     return CopyFarToResult(OwnSegment(), (u16)(line.quotedPos + offset), count);
 }
 
-static bool IsBlank(u8 c) { return c == ' ' || c == 0xFF || c == '\t'; }
+static inline bool IsBlank(u8 c) { return c == ' ' || c == 0xFF || c == '\t'; }
 
 // An empty result keeps its start where it was.
 u8 TrimResult() {
