@@ -66,8 +66,9 @@ static u8 hour;
 
 static u16 SecondsOfHour() {
     u32 time = DosGetTime();
-    hour = (u8)(time >> 24);
-    return (u16)((u8)(time >> 16) * 60 + (u8)(time >> 8));
+    u16 hourMinute = (u16)(time >> 16);
+    hour = High(hourMinute);
+    return (u16)(Low(hourMinute) * 60 + High((u16)time));
 }
 
 // Seconds are counted from the start of the hour seen last; every change of

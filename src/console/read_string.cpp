@@ -46,8 +46,12 @@ static u8 FunctionKeyCode(u16 key) {
 
 u16 ReadString() {
     ShowPrompt();
-    const u8* pattern = line.secondLen != 0 ? PREFIX + line.secondPos : 0;
-    u16 limit = pattern ? line.secondLen : 255;
+    const u8* pattern = 0;
+    u16 limit = 255;
+    if (line.secondLen != 0) {
+        pattern = PREFIX + line.secondPos;
+        limit = line.secondLen;
+    }
     u16 count = 0;
     u16 exitCode = 0;
     line.sw.keyBase = 0;
