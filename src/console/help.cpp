@@ -47,7 +47,7 @@ u16 Gamma() {
 
 // Each piece is a character, or a copy of earlier text: its length, then
 // how far back it begins.
-void Unpack() {
+inline void Unpack() {
     text = ScratchArea();
     packed = helpPacked;
     bitsLeft = 0;
@@ -80,7 +80,7 @@ const u8 pagerKeys[] = {0xFF, Enter, Esc, PgUp};
 // and everything below it are blanked afterwards in the attribute of the
 // help.  The cursor is put at column 0 by the BIOS as well as by the CR,
 // which goes into the file when standard output is redirected.
-u8 HelpPagerStep(u16 prompt) {
+inline u8 HelpPagerStep(u16 prompt) {
     u16 at = Prefix::Tail;
     line.quotedPos = at;
     for (const char* from = text + prompt; *from != '$'; from++) PREFIX[at++] = (u8)*from;

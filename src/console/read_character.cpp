@@ -10,7 +10,7 @@
 #include "platform/platform.h"
 #include "platform/prefix.h"
 
-static u8 Surrogate(u8 c) {
+static inline u8 Surrogate(u8 c) {
     switch (c) {
     case '\r': return '}';
     case ' ': return 0xFF;
@@ -20,7 +20,7 @@ static u8 Surrogate(u8 c) {
 }
 
 // The keys of the second argument, folded up; with none, every key.
-static bool Allowed(u8 code) {
+static inline bool Allowed(u8 code) {
     u16 n = line.secondLen;
     if (n == 0) return true;
     const u8* key = PREFIX + line.secondPos;

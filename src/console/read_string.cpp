@@ -33,7 +33,7 @@ static const LocalSwitch codedEndings = SwitchX, functionKeys = SwitchE, keepTex
 
 // A key that ends the line with its code under /E: F1 to F10, 159 to 168,
 // and under /Y also Tab, 9, and Shift-Tab, 15.  0 for any other key.
-static u8 FunctionKeyCode(u16 key) {
+static inline u8 FunctionKeyCode(u16 key) {
     if (!Given(functionKeys)) return 0;
     u8 scan = High(key);
     if (Given(keepText)) {

@@ -8,7 +8,7 @@
 
 // /V@: the result string is appended to the file; a file that cannot be
 // written makes the exit code 0.
-NO_RETURN static void AppendToFile(u8 exitCode) {
+NO_RETURN static inline void AppendToFile(u8 exitCode) {
     if (result.length != 0) {
         if (Given(SwitchU | SwitchL)) ApplyCase();
         // The name stands in the tail between "@" and "="; a zero ends it there.

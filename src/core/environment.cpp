@@ -54,7 +54,7 @@ static bool IsSvarcom(u16 segment) {
 // the secondary shell; the primary one is found in the chain of memory
 // control blocks, where it was loaded first.  DOSBox's shell lies below
 // that chain, at the top of the chain of parents.
-static u16 LowestShell() {
+static inline u16 LowestShell() {
     u16 lowest = 0xFFFF;
     u16 segment = OwnSegment();
     for (u16 steps = 32; steps != 0; steps--) {
@@ -86,7 +86,7 @@ static u16 LowestShell() {
 // secondary one was started from its parent's resident part, whose segment
 // its prefix keeps as the terminate address's.  In FreeCOM and DOSBox the
 // vector leads to no prefix.
-static u16 PrimaryPrefix() {
+static inline u16 PrimaryPrefix() {
     u16 segment = (u16)(DosGetVector(0x2E) >> 16);
     if (!IsPrefix(segment)) return LowestShell();
     for (u16 steps = 8; steps != 0 && IsSvarcom(segment); steps--) {
@@ -105,7 +105,7 @@ NO_RETURN static void OutOfEnvironment() {
 EnvironmentBlock env;
 
 // The offset of the zero that ends the string at pos.
-static u16 StringEnd(u16 pos) { return FarFind(env.segment, pos, (u16)(env.capacity - pos), 0); }
+static inline u16 StringEnd(u16 pos) { return FarFind(env.segment, pos, (u16)(env.capacity - pos), 0); }
 
 // True when the string from pos to its zero at end begins with name.
 static bool Begins(u16 pos, u16 end, const void* name, u16 nameLen) {
@@ -158,7 +158,7 @@ void ForgetWalk() { env.walked = false; }
 // pointer.  After a change, the pointer is set as SvarCOM sets it: to the
 // value of the first string that begins with COMSPEC=, or 0 (its fallback).
 // The walk that finds it leaves the notes of the block as it is now.
-static void KeepShellReloadable() {
+static inline void KeepShellReloadable() {
     if (!IsSvarcom(env.owner)) return;
     static const u8 comspec[] = "COMSPEC=";
     u16 value = WalkBlock(comspec, 8);
@@ -169,7 +169,7 @@ static void KeepShellReloadable() {
 
 // Removes the string at offset at: the strings behind it move down and a
 // new final zero follows them.
-static void RemoveString(u16 at) {
+static inline void RemoveString(u16 at) {
     u16 end = StringEnd(at);
     u16 moved = (u16)(env.used - end - 1);
     FarMoveDown(env.segment, at, (u16)(end + 1), moved);
@@ -179,7 +179,7 @@ static void RemoveString(u16 at) {
 
 // Removes the variable and appends it with the result string; for the E
 // command, removes it and counts the free bytes.
-static u16 Replace(StoreMode mode, u16 at) {
+static inline u16 Replace(StoreMode mode, u16 at) {
     if (at != 0xFFFF) RemoveString(at);
     if (mode == CommandStore && line.letters[0] == 'E') {
         const LocalSwitch fullSize = SwitchX;

@@ -24,7 +24,7 @@ void TraceLine(const char* lead, u16 leadLen) {
     WriteStdErr("\r\n", 2);
 }
 
-static void WaitTicks(u8 n) {
+static inline void WaitTicks(u8 n) {
     u8 start = (u8)BiosTicks();
     while ((u8)((u8)BiosTicks() - start) <= n) {
     }

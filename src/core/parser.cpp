@@ -69,7 +69,7 @@ void WValueFromArgument() {
 // /V: the result variable's name, ended in the tail by '='.  The parse
 // goes on behind it; at the tail's end, Here reads the CR, even where the
 // name's '=' stands over it.
-static void ParseVariableName() {
+static inline void ParseVariableName() {
     if (Here() == '&') {
         Set(SwitchVAmpersand);
         at++;
@@ -114,7 +114,7 @@ static const FlagSwitch flagSwitches[] = {
     {'O', OutputFlags, SwitchO},
 };
 
-static void ParseSwitches() {
+static inline void ParseSwitches() {
     SwitchState& sw = line.sw;
     for (;;) {
         u8 c = Here();
@@ -156,7 +156,7 @@ static void ParseSwitches() {
 
 // The single-quoted second argument: '' inside does not close it.  For X the
 // first two words inside the quotes are the file names.
-static void ParseSingleQuoted() {
+static inline void ParseSingleQuoted() {
     line.secondPos = at;
     u8 before = ' ';  // the character in front, which ends a word when blank
     for (;; at++) {

@@ -21,7 +21,7 @@ void FailInvalidCommand() {
 
 // Counts runs in r$$ in the parent's environment; the banner shows on the
 // first run and on every sixteenth after it.
-static void CountRun() {
+static inline void CountRun() {
     u16 counter = StoreVariable(CounterCheck);
     if (counter == 0 || counter >= 0x40) {
         DosDisplayString(banner);
