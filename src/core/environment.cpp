@@ -198,14 +198,14 @@ static inline u16 Replace(StoreMode mode, u16 at) {
     // Room for the string and the final zero behind it, and a byte to spare.
     if (env.capacity - env.used <= line.nameLen + result.length + 2) return 1;
     if (Given(SwitchU | SwitchL)) ApplyCase();
-    // The string, its zero and the final zero.
-    static const u8 zeros[2] = {0, 0};
     u16 segment = env.segment;
     u16 pos = env.used;
     FarWrite(segment, pos, line.name, line.nameLen);
     pos = (u16)(pos + line.nameLen);
     FarWrite(segment, pos, resultStart, result.length);
-    FarWrite(segment, (u16)(pos + result.length), zeros, sizeof zeros);
+    pos = (u16)(pos + result.length);
+    PokeByte(segment, pos, 0);
+    PokeByte(segment, (u16)(pos + 1), 0);
     if (traceFlag) TraceLine("\rEnvironment: ", 14);
     return 0;
 }
