@@ -14,6 +14,71 @@ namespace {
 // The text, unpacked into scratch memory when the help is shown.
 char* text;
 
+#ifdef RUK_DOS
+
+// The reader of the packed text (tools/helppack describes the format) in
+// 8086 instructions, in half the bytes of Open Watcom's code for the C++
+// form below, which the simulated PC runs.  DX holds what is left of the
+// word being read, from its highest bit, and a 1 bit behind it: when that
+// 1 is shifted out, the word is used up and LODSW brings the next one.
+// Each bit comes in the carry flag, and RCL shifts it into AX.  STOSB and
+// MOVSB write through ES, which the compiled code may have left anywhere.
+void UnpackTo(char* out, const u8* packed, const char* end);
+#pragma aux UnpackTo =                                                        \
+    "        push ds"                                                         \
+    "        pop  es"                                                         \
+    "        xor  dx,dx"                                                      \
+    "piece:  cmp  di,bx"                                                      \
+    "        je   done"                                                       \
+    "        call bit"                                                        \
+    "        mov  cx,7"                                                       \
+    "        jc   copy"                                                       \
+    "        xor  ax,ax"        /* a character: its 7 bits */                 \
+    "        call bits"                                                       \
+    "        stosb"                                                           \
+    "        jmp  piece"                                                      \
+    "copy:   call gamma"        /* a copy: its length less 1 */               \
+    "        inc  ax"                                                         \
+    "        push ax"                                                         \
+    "        call gamma"        /* its distance back less 1, high bits + 1 */ \
+    "        dec  ax"                                                         \
+    "        call bits"         /* and the low 7 */                           \
+    "        inc  ax"                                                         \
+    "        pop  cx"                                                         \
+    "        push si"                                                         \
+    "        mov  si,di"                                                      \
+    "        sub  si,ax"                                                      \
+    "        rep  movsb"        /* byte by byte: it may overlap its end */    \
+    "        pop  si"                                                         \
+    "        jmp  piece"                                                      \
+    "bit:    shl  dx,1"                                                       \
+    "        jnz  bit_done"                                                   \
+    "        xchg ax,dx"                                                      \
+    "        lodsw"                                                           \
+    "        xchg ax,dx"                                                      \
+    "        stc"                                                             \
+    "        rcl  dx,1"                                                       \
+    "bit_done: ret"                                                           \
+    "bits:   call bit"          /* CX more bits into AX */                    \
+    "        rcl  ax,1"                                                       \
+    "        loop bits"                                                       \
+    "        ret"                                                             \
+    "gamma:  mov  ax,1"         /* 0 and a bit for each bit after the 1 */    \
+    "gamma_bit: call bit"                                                     \
+    "        jc   bit_done"                                                   \
+    "        call bit"                                                        \
+    "        rcl  ax,1"                                                       \
+    "        jmp  gamma_bit"                                                  \
+    "done:"                                                                   \
+    __parm [__di] [__si] [__bx] __modify [__ax __cx __dx __si __di __es]
+
+inline void Unpack() {
+    text = ScratchArea();
+    UnpackTo(text, helpPacked, text + HelpLength);
+}
+
+#else
+
 // The reader of the packed text (tools/helppack describes the format): the
 // bits come from 16-bit words, low byte first, each from its highest bit
 // down.
@@ -62,6 +127,8 @@ inline void Unpack() {
         for (const char* from = out - back; n != 0; n--) *out++ = *from++;
     }
 }
+
+#endif
 
 const u8 Enter = '}', Esc = '~', PgUp = 0xAD;
 
