@@ -2,7 +2,9 @@
 # wpp, assembly with wasm, linked by wlink into one segment that begins at
 # offset 100h, with the 32-bit multiply and divide helpers of Open Watcom's
 # small-model library.  The code is 8086 code only (-0), and the build
-# proves it: every program is disassembled and checked (tools/check8086).
+# proves it: every program is disassembled, each module the link took, and
+# checked instruction by instruction against the 8086's opcode map
+# (tools/check8086.sh); a program that fails is removed.
 #
 # Open Watcom is found where WATCOM (CMake or environment variable) names
 # it, else in /opt/watcom or ~/.local/watcom, where tools/install-deps.sh
@@ -21,7 +23,12 @@ find_program(DOS_CXX wpp HINTS ${WATCOM}/binl64 NO_DEFAULT_PATH)
 find_program(DOS_AS wasm HINTS ${WATCOM}/binl64 NO_DEFAULT_PATH)
 find_program(DOS_LINK wlink HINTS ${WATCOM}/binl64 NO_DEFAULT_PATH)
 find_program(DOS_DISASSEMBLER wdis HINTS ${WATCOM}/binl64 NO_DEFAULT_PATH)
-if(NOT DOS_CXX OR NOT DOS_AS OR NOT DOS_LINK OR NOT DOS_DISASSEMBLER)
+find_program(DOS_LIBRARIAN wlib HINTS ${WATCOM}/binl64 NO_DEFAULT_PATH)
+find_program(DOS_OBJDUMP objdump)
+if(NOT DOS_OBJDUMP)
+  message(FATAL_ERROR "objdump (binutils) was not found: run tools/install-deps.sh")
+endif()
+if(NOT DOS_CXX OR NOT DOS_AS OR NOT DOS_LINK OR NOT DOS_DISASSEMBLER OR NOT DOS_LIBRARIAN)
   message(FATAL_ERROR "Open Watcom C/C++ 2.0 was not found (WATCOM='${WATCOM}'): run tools/install-deps.sh, "
                       "or set WATCOM to the folder that holds binl64/wpp")
 endif()
@@ -36,11 +43,21 @@ set(DOS_CXX_FLAGS -bt=dos -ms -0 -os -s -zp1 -zl -zq -xd -d0 -w4 -we -dRUK_DOS)
 set(DOS_AS_FLAGS -0 -zq -we)
 set(DOS_ENVIRONMENT ${CMAKE_COMMAND} -E env WATCOM=${WATCOM})
 
+# The check of the instructions, run on a linked program and its map.  The
+# scripts are found beside this file, so that a project of its own (a build
+# test's) can use add_dos_program too.
+get_filename_component(DOS_TREE "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+set(DOS_CHECK_8086 ${DOS_ENVIRONMENT} bash ${DOS_TREE}/tools/check8086.sh
+    --wdis ${DOS_DISASSEMBLER} --wlib ${DOS_LIBRARIAN} --objdump ${DOS_OBJDUMP} --root ${PROJECT_BINARY_DIR})
+
 # add_dos_program(<target> OUTPUT <file.COM> [BUDGET <bytes>]
 #                 [INCLUDES <folders>...] [DEPENDS <generated headers>...]
 #                 SOURCES <.cpp and .asm>...)
 # The first source holds the program's entry.  BUDGET: the build fails
-# when the program is larger.  The map lands beside the program.
+# when the program is larger.  The map lands beside the program; it lists
+# the segments of every module (option verbose), which the check of the
+# instructions reads, and the static symbols too (option statics), which
+# the benchmark (tools/benchmark.sh) counts by.
 function(add_dos_program target)
   cmake_parse_arguments(DOS "" "OUTPUT;BUDGET" "SOURCES;INCLUDES;DEPENDS" ${ARGN})
   set(includes -i=${PROJECT_SOURCE_DIR}/src)
@@ -87,10 +104,11 @@ function(add_dos_program target)
   list(JOIN objects "," object_list)
   add_custom_command(
     OUTPUT "${DOS_OUTPUT}" "${map}"
-    COMMAND ${DOS_ENVIRONMENT} ${DOS_LINK} format dos com option quiet option map=${map}
+    COMMAND ${DOS_ENVIRONMENT} ${DOS_LINK} format dos com option quiet option verbose option statics option map=${map}
             name ${DOS_OUTPUT} file ${object_list} library ${DOS_LIBRARY}
-    COMMAND ${CMAKE_COMMAND} -DFILE=${DOS_OUTPUT} -DBUDGET=${DOS_BUDGET} -DMAP=${map} -P "${PROJECT_SOURCE_DIR}/cmake/PrintSize.cmake"
-    DEPENDS ${objects}
+    COMMAND ${CMAKE_COMMAND} -DFILE=${DOS_OUTPUT} -DBUDGET=${DOS_BUDGET} -DMAP=${map} -P "${DOS_TREE}/cmake/PrintSize.cmake"
+    COMMAND ${DOS_CHECK_8086} --remove-on-failure ${DOS_OUTPUT} ${map}
+    DEPENDS ${objects} ${DOS_TREE}/tools/check8086.sh
     COMMENT "Linking ${DOS_OUTPUT}"
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS "${DOS_OUTPUT}")

@@ -65,10 +65,9 @@ if ! { cmake -S "$root" -B "$build" -DRUK_DOS=ON -DBUILD_TESTING=ON &&
 fi
 
 com=$build/RUK.COM
-elf=$build/src/ruk_com.elf
-objects=$build/src/ruk_com.dir
+map=$build/RUK.map
 tools=$build/tests/dos/tools
-for file in "$com" "$elf" "$tools/MEMFREE.COM" "$tools/CLOCK.COM" "$tools/NOOP.COM" "$tools/SPIN.COM" "$tools/MARK.COM"; do
+for file in "$com" "$map" "$tools/MEMFREE.COM" "$tools/CLOCK.COM" "$tools/NOOP.COM" "$tools/SPIN.COM" "$tools/MARK.COM"; do
     [ -f "$file" ] || die "the build made no $file"
 done
 command -v dosbox >/dev/null || die "dosbox is not installed"
@@ -104,208 +103,157 @@ echo "RUK benchmark ($(git -C "$root" describe --always --dirty 2>/dev/null || e
 echo
 
 # ---------------------------------------------------------------------------
-# 1. Size.  The program is linked with link-time optimisation, so the map
-# names ltrans objects.  The final ELF's symbols are attributed to sources
-# by the symbols each fat object defines: its plain ELF symbol table, read
-# without the LTO plug-in (which would hide static names), and then the
-# LTO symbol table that the plug-in shows, which also names the inline
-# functions that the plain code inlined everywhere, and last the function
-# bodies the object carries for LTO (sections .gnu.lto_NAME.N.HASH), which
-# name the static functions that only the LTO build kept.  Suffixes that
-# the optimiser adds (.lto_priv.0, .part.0, .constprop.0, .isra.0, .cold)
-# are stripped first.  A name defined in several objects goes to the one
-# whose object symbol has the same size, else to the subsystem they share;
-# otherwise it is unattributed.  Symbols without a size (assembly labels)
-# take the bytes up to the next symbol that no sized symbol covers.  Code
-# that LTO inlined across files counts for the function it landed in.
+# 1. Size, from the linker's map (RUK.map, cmake/DosProgram.cmake).  Its
+# table of module segments gives the bytes of each object and library
+# module by class: CODE is code, CONST and CONST2 the constants, other DATA
+# the initialised data, BSS (the zeroed data, the stack, the scratch
+# memory) lies behind the file.  A module's source names its subsystem.
+# What the file holds besides the modules' pieces is alignment between
+# them.  The map's symbols, the static ones included, give each function
+# and each constant its size: up to the next symbol, or to the end of the
+# module's segment.
 # ---------------------------------------------------------------------------
 
 echo "== 1. Size of RUK.COM"
-symbols_of_objects=$(
-    cd "$build" &&
-        find "${objects#"$build"/}" -name '*.o' | sort | while read -r object; do
-            source=${object#*ruk_com.dir/}
-            source=${source%.o}
-            echo "OBJECT $source"
-            nm -S --defined-only --target=elf32-i386 "$object"
-            echo "LTO"
-            nm --defined-only "$object" 2>/dev/null
-            echo "BODIES"
-            readelf -SW "$object" | sed -n 's/.* \.gnu\.lto_\([^. ][^ ]*\)\.[0-9]*\.[0-9a-f]* .*/0 t \1/p'
-        done
-) || die "nm failed on the objects"
-symbols_of_program=$(nm -n -S --target=elf32-i386 "$elf") || die "nm failed on $elf"
-sections=$(readelf -SW "$elf" | sed 's/^ *\[ *[0-9]*\] *//' |
-    awk '$1 ~ /^\.(text|rodata|init_array|data|bss)$/ { print "SECTION", $1, $3, $5 }')
-
-{
-    echo "$sections"
-    echo "$symbols_of_objects"
-    echo "PROGRAM"
-    echo "$symbols_of_program"
-} | awk -v file_size="$file_size" '
-function hex(s,    i, c, v) {
+awk -v file_size="$file_size" '
+function hex(s,    i, v) {
     v = 0
     s = tolower(s)
-    for (i = 1; i <= length(s); i++) {
-        c = index("0123456789abcdef", substr(s, i, 1)) - 1
-        v = v * 16 + c
-    }
+    for (i = 1; i <= length(s); i++) v = v * 16 + index("0123456789abcdef", substr(s, i, 1)) - 1
     return v
 }
-function plain(name) {
-    while (match(name, /\.(lto_priv|part|constprop|isra|cold|local)(\.[0-9]+)?$/))
-        name = substr(name, 1, RSTART - 1)
-    return name
+function linear(a,    p) {
+    p = index(a, ":")
+    return hex(substr(a, 1, p - 1)) * 16 + hex(substr(a, p + 1))
 }
-function subsystem(source) {
-    if (source ~ /platform\/dos\/startup\.S$/) return "startup"
-    if (source ~ /^src\/core\//) return "core"
-    if (source ~ /^src\/console\//) return "console"
-    if (match(source, /^src\/commands\/[^\/]+\//)) return substr(source, 5, RLENGTH - 5)
-    if (source ~ /^src\/platform\/dos\//) return "platform/dos"
+function subsystem(module) {
+    if (module ~ /\.lib\(/) return "library"
+    if (module ~ /platform\/dos\/startup\.asm\.o$/) return "startup"
+    if (module ~ /\/src\/core\//) return "core"
+    if (module ~ /\/src\/console\//) return "console"
+    if (match(module, /\/src\/commands\/[^\/]+\//)) return substr(module, RSTART + 5, RLENGTH - 6)
+    if (module ~ /\/src\/platform\/dos\//) return "platform/dos"
     return "other"
 }
-function section_end(a,    name) {
-    for (name in start)
-        if (a >= start[name] && a < start[name] + length_of[name]) return start[name] + length_of[name]
-    return a
+function kind_of(segment, class) {
+    if (class == "CODE") return "code"
+    if (class == "BSS") return "bss"
+    if (segment == "CONST" || segment == "CONST2") return "const"
+    return "data"
 }
 function percent(n) { return sprintf("%5.1f%%", 100 * n / file_size) }
-$1 == "SECTION" {
-    start[$2] = hex($3); length_of[$2] = hex($4)
+function plain(name) {
+    gsub(/ __near/, "", name)
+    return name
+}
+/^ *\+-+\+ *$/ { next }
+/^ *\| +[A-Za-z ]+\| *$/ {
+    section = $0
+    gsub(/^ *\| +| +\| *$/, "", section)
     next
 }
-$1 == "OBJECT" { source = $2; tier = 1; next }
-$1 == "LTO" { tier = 2; next }
-$1 == "BODIES" { tier = 3; next }
-$1 == "PROGRAM" { program = 1; next }
-!program {
-    # address [size] type name
-    if (NF == 4 && tier == 1) { size = hex($2); name = $4 } else { size = -1; name = $NF }
-    name = plain(name)
-    if ((tier, name, source) in seen) next
-    seen[tier, name, source] = 1
-    if (!((name, source) in object_size)) object_size[name, source] = size
-    if ((tier, name) in defined_in) defined_in[tier, name] = defined_in[tier, name] SUBSEP source
-    else defined_in[tier, name] = source
+section == "Memory Map" && /^Module: / {
+    module = substr($0, 9)
+    if (match(module, /\([^()]*\)$/)) {
+        file = substr(module, 1, RSTART - 1)
+        inner = substr(module, RSTART + 1, RLENGTH - 2)
+        if (file == inner) module = file
+        else { n = split(file, parts, "/"); module = parts[n] "(" inner ")"; library_name[inner] = module }
+    }
     next
 }
-{
-    count++
-    address[count] = hex($1)
-    if (NF == 4) { sized[count] = hex($2); symbol[count] = $4 } else { sized[count] = -1; symbol[count] = $3 }
+section == "Memory Map" && /^[0-9a-f]+:[0-9a-f]+/ {
+    symbols++
+    at[symbols] = linear(substr($0, 1, 9))
+    name[symbols] = substr($0, 16)
+    owner_module[symbols] = module
+    next
+}
+section == "Module Segments" {
+    if (/^(Module +Segment|=+ |! = |c = |\* = )/ || /^ *$/) next
+    if (substr($0, 1, 16) ~ / $/ && substr($0, 17, 1) ~ /[^ ]/) {
+        if ($0 !~ /^ /) { current = substr($0, 1, 16); sub(/ +$/, "", current) }
+    } else {
+        current = $0
+        sub(/ +$/, "", current)
+        next
+    }
+    n = split(substr($0, 17), f, " ")
+    address = f[3]
+    sub(/[^0-9a-f:].*$/, "", address)
+    module = (current in library_name) ? library_name[current] : current
+    pieces++
+    piece_module[pieces] = module
+    piece_kind[pieces] = kind_of(f[1], f[2])
+    piece_start[pieces] = linear(address)
+    piece_end[pieces] = linear(address) + hex(f[n])
+    next
 }
 END {
-    first = start[".text"]
-    last = first + file_size               # the file ends with .data
-    data_end = start[".data"] + length_of[".data"]
-    if (data_end != last) printf "   (the file is %d bytes, its sections end %d bytes after .text)\n", file_size, data_end - first
-
-    # Owner of each symbol: a subsystem, or "unattributed".
-    for (i = 1; i <= count; i++) {
-        name = plain(symbol[i])
-        owner[i] = ""
-        if (name == "near16_returns") { owner[i] = "near16"; continue }
-        for (tier = 1; tier <= 3 && !((tier, name) in defined_in); tier++) ;
-        if (tier > 3) {
-            if (name !~ /^__(bss|init_array)_(start|end)$/) owner[i] = "unattributed"
-            continue
-        }
-        n = split(defined_in[tier, name], candidates, SUBSEP)
-        if (n == 1) { owner[i] = subsystem(candidates[1]); continue }
-        exact = ""; exacts = 0
-        for (k = 1; k <= n; k++)
-            if (object_size[name, candidates[k]] == sized[i]) { exact = candidates[k]; exacts++ }
-        if (exacts == 1) { owner[i] = subsystem(exact); continue }
-        shared = subsystem(candidates[1])
-        for (k = 2; k <= n; k++) if (subsystem(candidates[k]) != shared) shared = "unattributed"
-        owner[i] = shared
+    for (p = 1; p <= pieces; p++) {
+        who = subsystem(piece_module[p])
+        size = piece_end[p] - piece_start[p]
+        if (piece_start[p] < 256) size = piece_end[p] - 256    # the start-up: org 100h
+        if (size <= 0) continue
+        bytes[who, piece_kind[p]] += size
+        kinds[piece_kind[p]] += size
+        if (piece_kind[p] != "bss") total[who] += size
+        seen[who] = 1
     }
-    # Sized symbols first, then the labels without a size.
-    for (i = 1; i <= count; i++) {
-        if (owner[i] == "" || sized[i] < 0) continue
-        for (a = address[i]; a < address[i] + sized[i] && a < last; a++)
-            if (a >= first && !(a in by)) by[a] = owner[i]
-        if (address[i] >= start[".rodata"] && address[i] < start[".rodata"] + length_of[".rodata"] && sized[i] > biggest_const) {
-            biggest_const = sized[i]; biggest_const_name = symbol[i]; biggest_const_owner = owner[i]
-        }
-        if (address[i] >= last && sized[i] > biggest_bss) { biggest_bss = sized[i]; biggest_bss_name = symbol[i]; biggest_bss_owner = owner[i] }
-    }
-    for (i = 1; i <= count; i++) {
-        if (owner[i] == "" || sized[i] >= 0) continue
-        for (k = i + 1; k <= count && address[k] == address[i]; k++) ;
-        end = (k <= count) ? address[k] : last
-        limit = section_end(address[i])
-        if (end > limit) end = limit
-        for (a = address[i]; a < end; a++)
-            if (a >= first && !(a in by)) by[a] = owner[i]
-    }
-    # Every byte of the file, by owner and by kind.
-    for (a = first; a < last; a++) {
-        if (a >= start[".text"] && a < start[".text"] + length_of[".text"]) kind = "code"
-        else if (a >= start[".rodata"] && a < start[".rodata"] + length_of[".rodata"]) kind = "const"
-        else if ((a >= start[".data"] && a < start[".data"] + length_of[".data"]) ||
-                 (a >= start[".init_array"] && a < start[".init_array"] + length_of[".init_array"])) kind = "data"
-        else kind = "between"
-        who = (a in by) ? by[a] : (kind == "between") ? "between" : "gaps"
-        bytes[who, kind]++
-        total[who]++
-        kinds[kind]++
-    }
-    split("core console commands/text commands/time commands/screen commands/disk commands/system platform/dos other startup near16 unattributed gaps between", rows, " ")
-    label["startup"] = "startup (platform/dos/startup.S)"
-    label["near16"] = "shared returns (tools/near16)"
-    label["unattributed"] = "unattributed symbols"
-    label["gaps"] = "no symbol (literals, padding)"
-    label["between"] = "between sections (alignment)"
+    split("core console commands/text commands/time commands/screen commands/disk commands/system platform/dos startup library other", rows, " ")
+    label["startup"] = "startup (platform/dos/startup.asm)"
+    label["library"] = "Open Watcom library (clibs.lib)"
     label["other"] = "other sources"
     printf "   %-34s %7s %7s %7s %7s %7s\n", "by subsystem", "code", "const", "data", "bytes", "share"
     sum = 0
     for (r = 1; r in rows; r++) {
         who = rows[r]
-        if (!(who in total) && who != "unattributed") continue
-        if (who == "between")
-            printf "   %-34s %7s %7s %7s %7d %7s\n", label[who], "-", "-", "-", total[who], percent(total[who])
-        else
-            printf "   %-34s %7d %7d %7d %7d %7s\n", (who in label) ? label[who] : "src/" who,
-                bytes[who, "code"], bytes[who, "const"], bytes[who, "data"], total[who], percent(total[who])
+        if (!(who in seen)) continue
+        printf "   %-34s %7d %7d %7d %7d %7s\n", (who in label) ? label[who] : "src/" who,
+            bytes[who, "code"], bytes[who, "const"], bytes[who, "data"], total[who], percent(total[who])
         sum += total[who]
     }
-    printf "   %-34s %7d %7d %7d %7d %7s\n", "total", kinds["code"], kinds["const"], kinds["data"], sum, percent(sum)
+    between = file_size - sum
+    if (between) printf "   %-34s %7s %7s %7s %7d %7s\n", "between modules (alignment)", "-", "-", "-", between, percent(between)
+    printf "   %-34s %7d %7d %7d %7d %7s\n", "total", kinds["code"], kinds["const"], kinds["data"], sum + between, percent(sum + between)
     print ""
     printf "   %-34s %7s %7s\n", "by kind", "bytes", "share"
-    printf "   %-34s %7d %7s\n", "code (.text)", kinds["code"], percent(kinds["code"])
-    printf "   %-34s %7d %7s\n", "constant data (.rodata)", kinds["const"], percent(kinds["const"])
-    printf "   %-34s %7d %7s\n", "other data (.data)", kinds["data"], percent(kinds["data"])
-    if (kinds["between"]) printf "   %-34s %7d %7s\n", "between sections (alignment)", kinds["between"], percent(kinds["between"])
-    printf "   %-34s %7d %7s\n", "total", kinds["code"] + kinds["const"] + kinds["data"] + kinds["between"], percent(file_size)
+    printf "   %-34s %7d %7s\n", "code (CODE)", kinds["code"], percent(kinds["code"])
+    printf "   %-34s %7d %7s\n", "constant data (CONST, CONST2)", kinds["const"], percent(kinds["const"])
+    printf "   %-34s %7d %7s\n", "other data (_DATA)", kinds["data"], percent(kinds["data"])
+    if (between) printf "   %-34s %7d %7s\n", "between modules (alignment)", between, percent(between)
+    printf "   %-34s %7d %7s\n", "total", file_size, percent(file_size)
     print ""
-    if (biggest_const) printf "   the largest constant: %s, %d bytes, %s\n", biggest_const_name, biggest_const, biggest_const_owner
-    for (i = 1; i <= count; i++)
-        if (symbol[i] ~ /^__bss_end$/) bss_end = address[i]
-    if (bss_end) printf "   not in the file: .bss, %d bytes (zeroed at start; the largest: %s, %d bytes, %s)\n",
-        length_of[".bss"], biggest_bss_name, biggest_bss, biggest_bss_owner
-    for (i = 1; i <= count; i++)
-        if (owner[i] == "unattributed" && address[i] >= first && address[i] < last)
-            printf "   unattributed: %s\n", symbol[i]
-    # The largest functions: sized symbols in .text.
-    n = 0
-    for (i = 1; i <= count; i++)
-        if (sized[i] > 0 && address[i] >= start[".text"] && address[i] < start[".text"] + length_of[".text"]) {
-            n++; top_size[n] = sized[i]; top_name[n] = symbol[i]; top_owner[n] = owner[i]
-        }
-    for (i = 2; i <= n; i++)
-        for (k = i; k > 1 && top_size[k] > top_size[k - 1]; k--) {
-            t = top_size[k]; top_size[k] = top_size[k - 1]; top_size[k - 1] = t
-            t = top_name[k]; top_name[k] = top_name[k - 1]; top_name[k - 1] = t
-            t = top_owner[k]; top_owner[k] = top_owner[k - 1]; top_owner[k - 1] = t
+    # Each symbol is as long as the way to the next one, within the piece
+    # of its module that holds it.
+    for (i = 1; i <= symbols; i++) {
+        piece = 0
+        for (p = 1; p <= pieces; p++)
+            if (piece_module[p] == owner_module[i] && at[i] >= piece_start[p] && at[i] < piece_end[p]) piece = p
+        if (!piece) continue
+        end = piece_end[piece]
+        for (k = 1; k <= symbols; k++) if (at[k] > at[i] && at[k] < end) end = at[k]
+        size = end - at[i]
+        kind = piece_kind[piece]
+        who = subsystem(owner_module[i])
+        if (kind == "const" && size > biggest_const) { biggest_const = size; biggest_const_name = name[i]; biggest_const_owner = who }
+        if (kind == "bss" && size > biggest_bss) { biggest_bss = size; biggest_bss_name = name[i]; biggest_bss_owner = who }
+        if (kind == "code") { functions++; function_size[functions] = size; function_name[functions] = name[i]; function_owner[functions] = who }
+    }
+    if (biggest_const) printf "   the largest constant: %s, %d bytes, %s\n", plain(biggest_const_name), biggest_const, biggest_const_owner
+    printf "   not in the file: %d bytes of zeroed data, stack and scratch memory (the largest: %s, %d bytes, %s)\n",
+        kinds["bss"], plain(biggest_bss_name), biggest_bss, biggest_bss_owner
+    for (i = 2; i <= functions; i++)
+        for (k = i; k > 1 && function_size[k] > function_size[k - 1]; k--) {
+            t = function_size[k]; function_size[k] = function_size[k - 1]; function_size[k - 1] = t
+            t = function_name[k]; function_name[k] = function_name[k - 1]; function_name[k - 1] = t
+            t = function_owner[k]; function_owner[k] = function_owner[k - 1]; function_owner[k - 1] = t
         }
     print ""
     printf "   %-18s %7s %7s  %s\n", "the largest", "bytes", "share", "function"
-    for (i = 1; i <= n && i <= 15; i++)
-        printf "   %-18s %7d %7s  %s\n", (top_owner[i] == "" ? "-" : top_owner[i]), top_size[i], percent(top_size[i]), top_name[i]
-}' | { c++filt 2>/dev/null || cat; } || die "the size analysis failed"
+    for (i = 1; i <= functions && i <= 15; i++)
+        printf "   %-18s %7d %7s  %s\n", function_owner[i], function_size[i], percent(function_size[i]), plain(function_name[i])
+}' "$map" || die "the size analysis failed"
 
 size_verdict=$(verdict "$file_size" "$size_target")
 echo
@@ -320,12 +268,14 @@ echo
 # ---------------------------------------------------------------------------
 # 2. Instructions per call, under QEMU on FreeDOS.  With -singlestep each
 # translated block is one instruction, and -d exec,nochain logs every
-# block as it executes, with its code segment's base and its flags, into a
-# pipe that awk reads as QEMU writes it.  MARK runs before each call with
-# the alignment-check flag set for a few instructions, which the log shows
-# in the flags: the first block after a mark at offset 100h of MARK's own
-# segment (every .COM program loads there, into the same free block) is
-# the entry of the program after it.  From there on, a block in that
+# block as it executes, with its code segment's base, into a pipe that awk
+# reads as QEMU writes it.  MARK runs before each call and writes 4Dh to
+# port 80h, which QEMU's trace of device writes (trace event
+# memory_region_ops_write, into the same log) shows right behind the block
+# of MARK's OUT instruction: that block names MARK's segment, and the
+# first block after the mark at offset 100h of that segment (every .COM
+# program loads there, into the same free block) is the entry of the
+# program after it.  From there on, a block in that
 # segment is the program's own; any other is DOS or the BIOS working for
 # it, counted when the program runs again afterwards, so that what DOS
 # does after the program's last instruction (its end, the shell, the next
@@ -362,15 +312,16 @@ if qemu_ready; then
         return v
     }
     BEGIN { FS = "[][/]" }    # Trace 0: HOST [CS-BASE/PC/FLAGS/CFLAGS]
+    # MARK wrote to port 80h: the block before named its segment.
+    /^memory_region_ops_write .* addr 0x80 value 0x4d size 1 / {
+        if (mode == 3) { print own, dos, all; windows++ }
+        if (mode != 1) { mark = cs; entry = sprintf("%08x", hexval(cs) + 256) }
+        mode = 1
+        next
+    }
     substr($0, 1, 5) != "Trace" { next }
     {
         cs = $2
-        if (index("4567cdef", substr($4, 4, 1))) {    # AC (bit 18) set: a mark
-            if (mode == 3) { print own, dos, all; windows++ }
-            if (mode != 1) { mark = cs; entry = sprintf("%08x", hexval(cs) + 256) }
-            mode = 1
-            next
-        }
         if (mode == 0) next
         if (mode == 1) { mode = 2; all = 0 }
         all++
@@ -386,7 +337,7 @@ if qemu_ready; then
     END { for (pc in at) printf "%d %d\n", hexval(pc) - hexval(base), at[pc] >"'"$trace/first.txt"'" }' \
         "$trace/log" >"$trace/counts.txt" &
     counter=$!
-    RUK_BOOT_WAIT=600 RUK_QEMU_OPTIONS="-singlestep -d exec,nochain -D $trace/log" bash "$boot" freedos "$trace/c" 900 \
+    RUK_BOOT_WAIT=600 RUK_QEMU_OPTIONS="-singlestep -d exec,nochain,trace:memory_region_ops_write -D $trace/log" bash "$boot" freedos "$trace/c" 900 \
         >"$trace/boot.log" 2>&1
     booted=$?
     # If QEMU never opened the pipe, awk still waits for a writer: one that
@@ -422,24 +373,27 @@ if qemu_ready; then
         echo "   load and end as well; NOOP's row is what any program costs there)"
         echo "   RUK Z \"x\": $z_own of its own instructions; target at most 900: $z_verdict"
         # The first call of Z "x" by function: each executed address goes to
-        # the symbol at or below it (the program is linked at its offsets).
+        # the symbol at or below it in the map (the program is linked at its
+        # offsets; the map names static functions too).
         if [ -s "$trace/first.txt" ]; then
             echo "   its first call by function (own instructions):"
-            nm -n --defined-only "$elf" | awk '$2 ~ /^[tT]$/ { print "S", $1, $3 }' |
+            # The entry at 100h has no symbol of its own.
+            { echo "S 0100 start-up (platform/dos/startup.asm)"
+              sed -n 's/^0000:\([0-9a-f]*\)[ *+s] *\(.*\)$/S \1 \2/p' "$map" | sed 's/ __near//g'; } | sort -k2,2 |
                 cat - "$trace/first.txt" | awk '
                 function hexval(s,    i, v) {
                     v = 0
                     for (i = 1; i <= length(s); i++) v = v * 16 + index("0123456789abcdef", substr(s, i, 1)) - 1
                     return v
                 }
-                $1 == "S" { n++; address[n] = hexval($2); name[n] = $3; next }
+                $1 == "S" { n++; address[n] = hexval($2); name[n] = substr($0, length($2) + 4); next }
                 {
                     lo = 1; hi = n
                     while (lo < hi) { mid = int((lo + hi + 1) / 2); if (address[mid] <= $1) lo = mid; else hi = mid - 1 }
                     count[name[lo]] += $2
                 }
                 END { for (f in count) printf "%d %s\n", count[f], f }' | sort -rn | head -n 12 |
-                { c++filt 2>/dev/null || cat; } | awk '{ n = $1; $1 = ""; printf "   %8d %s\n", n, $0 }'
+                awk '{ n = $1; $1 = ""; printf "   %8d %s\n", n, $0 }'
         fi
     fi
 fi
@@ -596,14 +550,15 @@ else
     loss=$((direct - under_x))
     loss_target=$((file_size + 4096))
     loss_verdict=$(verdict "$loss" "$loss_target")
-    in_memory=$(nm --target=elf32-i386 "$elf" | awk '$3 == "__bss_end" { print $1 }')
+    # What RUK keeps under X: up to the end of its stack (platform/dos/exec.asm).
+    in_memory=$(sed -n 's/^0000:\([0-9a-f]*\)[ *+s] *_stack_top$/\1/p' "$map")
     printf "   %-40s %7d bytes (%d KB)\n" "started directly from the batch file" "$direct" $((direct / 1024))
     printf "   %-40s %7d bytes (%d KB)\n" "started by RUK X" "$under_x" $((under_x / 1024))
     printf "   %-40s %7d bytes\n" "the child loses" "$loss"
     if [ -n "$in_memory" ]; then
         in_memory=$((16#$in_memory))
-        printf "   %-40s %7d bytes (program prefix, file, .bss)\n" "  RUK.COM in memory" "$in_memory"
-        printf "   %-40s %7d bytes (stack room, environment, control blocks)\n" "  the rest" $((loss - in_memory))
+        printf "   %-40s %7d bytes (program prefix, file, zeroed data, stack)\n" "  RUK.COM in memory" "$in_memory"
+        printf "   %-40s %7d bytes (environment, control blocks)\n" "  the rest" $((loss - in_memory))
     fi
     [ "$x_result" = 0 ] || echo "   (RUK X left RUK=${x_result:-nothing}, not 0: the child may not have run)"
     echo "   target: at most the file size plus 4 KB, $loss_target bytes: $loss_verdict"

@@ -76,9 +76,12 @@ extern u8* prefix;  // RUK's program prefix, from OwnPrefix()
 
 // The program prefix as the commands read it.  On DOS it begins RUK's own
 // segment (OwnPrefix gives offset 0), so an offset in it is its address,
-// and a constant base spares loading the pointer at every access.
+// and a constant base spares loading the pointer at every access.  The base
+// is a symbol at offset 0 (platform/dos/startup.asm), not a null pointer,
+// from which the compiler would infer that no offset read through it is 0.
 #ifdef RUK_DOS
-#define PREFIX ((u8*)0)
+extern "C" u8 program_prefix[256];
+#define PREFIX program_prefix
 #else
 #define PREFIX prefix
 #endif

@@ -7,7 +7,8 @@ extern "C" char scratch_area[];  // behind the stack (startup.asm)
 extern "C" u16 dos_exec(const char* path, const void* block);  // exec.asm
 
 // Offset 0: the commands take that for granted (PREFIX in core/command_line.h).
-u8* OwnPrefix() { return (u8*)0; }
+extern "C" u8 program_prefix[256];  // startup.asm
+u8* OwnPrefix() { return program_prefix; }
 
 static u16 DataSegment();
 #pragma aux DataSegment = "mov ax,ds" __value [__ax] __modify __exact []

@@ -19,6 +19,8 @@ DGROUP  group _TEXT, CONST, CONST2, _DATA, _BSS, _STACK, _NOINIT
 
 _TEXT   segment byte public 'CODE'
         assume cs:DGROUP, ds:DGROUP, es:DGROUP, ss:DGROUP
+        public  _program_prefix
+_program_prefix label byte              ; offset 0: the prefix that DOS builds
         extrn   RukMain_: near
         org     100h
 start:
@@ -27,8 +29,9 @@ start:
         mov     di, offset DGROUP:bss_start
         mov     cx, offset DGROUP:_stack_bottom
         sub     cx, di
-        xor     al, al
-        rep     stosb
+        shr     cx, 1                   ; in words: both ends are a
+        xor     ax, ax                  ; paragraph's, so the count is even
+        rep     stosw
         call    RukMain_                ; ends the process itself
 _TEXT   ends
 
@@ -39,7 +42,7 @@ CONST2  ends
 _DATA   segment word public 'DATA'
 _DATA   ends
 
-_BSS    segment word public 'BSS'
+_BSS    segment para public 'BSS'
 bss_start label byte
 _BSS    ends
 

@@ -17,7 +17,7 @@ static void PutNumber(u32 n) {
 
 // The first word of the command tail, or 0 when the tail has none.
 static const u8* FirstWord(u8* wordLength) {
-    const u8* prefix = (const u8*)0;
+    const u8* prefix = program_prefix;
     u8 n = prefix[0x80] < 127 ? prefix[0x80] : 127;
     u8 i = 0;
     while (i < n && prefix[0x81 + i] == ' ') i++;

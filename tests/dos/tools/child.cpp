@@ -33,7 +33,7 @@ static void PutFcb(const char* label, const u8* fcb) {
 }
 
 extern "C" int ToolMain() {
-    const u8* prefix = (const u8*)0;
+    const u8* prefix = program_prefix;
     u8 n = prefix[0x80];
     PutText("tail=[");
     for (u8 i = 0; i < n && i < 127; i++) Put((char)prefix[0x81 + i]);

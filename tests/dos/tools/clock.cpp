@@ -15,49 +15,50 @@
 
 #include "benchlog.h"
 
-static inline void Out(u16 port, u8 value) { asm volatile("outb %0, %w1" : : "a"(value), "Nd"(port)); }
-static inline u8 In(u16 port) {
-    u8 value;
-    asm volatile("inb %w1, %0" : "=a"(value) : "Nd"(port));
-    return value;
-}
+// Channel 0, low byte then high byte, mode 2, with the count 0 (65536).
+static void SetRateGenerator();
+#pragma aux SetRateGenerator = \
+    "cli" "mov al,34h" "out 43h,al" "xor al,al" "out 40h,al" "out 40h,al" "sti" \
+    __modify [__ax]
 
-static u32 BiosTicks() {
-    u32 ticks;
-    asm volatile("pushw %%ds\n\tmovw $0x40, %w0\n\tmovw %w0, %%ds\n\tmovl 0x6C, %0\n\tpopw %%ds"
-                 : "=r"(ticks)
-                 :
-                 : "memory");
-    return ticks;
-}
+static void DisableInterrupts();
+#pragma aux DisableInterrupts = "cli" __modify __exact []
+
+static void EnableInterrupts();
+#pragma aux EnableInterrupts = "sti" __modify __exact []
+
+// Channel 0's counter, latched and read low byte first.
+static u16 LatchedCount();
+#pragma aux LatchedCount = \
+    "xor al,al" "out 43h,al" "in al,40h" "mov ah,al" "in al,40h" "xchg al,ah" \
+    __value [__ax]
+
+// The interrupt controller's request register: bit 0, the timer's
+// request, is set while a tick waits.
+static u8 TimerPending();
+#pragma aux TimerPending = "mov al,0Ah" "out 20h,al" "in al,20h" "and al,1" __value [__al]
+
+// The tick count at 0040:006Ch.
+static u32 BiosTicks() { return *(volatile u32 __far*)Far(0x40, 0x6C); }
 
 extern "C" int ToolMain() {
     u8 n;
     const u8* word = FirstWord(&n);
     if (n == 2 && word[0] == '/' && (word[1] | 0x20) == 'r') {
-        asm volatile("cli");
-        Out(0x43, 0x34);  // channel 0, low byte then high byte, mode 2
-        Out(0x40, 0);
-        Out(0x40, 0);     // 0 stands for 65536
-        asm volatile("sti");
+        SetRateGenerator();
         return 0;
     }
-    u16 count;
-    u8 pending;
-    asm volatile("cli");
-    Out(0x43, 0x00);  // latch channel 0
-    count = In(0x40);
-    count |= (u16)(In(0x40) << 8);
+    DisableInterrupts();
+    u16 count = LatchedCount();
     u32 ticks = BiosTicks();
-    Out(0x20, 0x0A);  // the interrupt controller's request register
-    pending = In(0x20) & 1;
-    asm volatile("sti");
+    u8 pending = TimerPending();
+    EnableInterrupts();
     // A tick that ended while interrupts were off is not counted yet: the
     // counter has started the next one, high again.
     if (pending && count > 0x8000) ticks++;
     PutLabel();
     PutNumber(ticks);
     Put(' ');
-    PutNumber(count == 0 ? 0x10000 : count);
+    PutNumber(count == 0 ? 0x10000UL : count);
     return AppendLine() ? 0 : 1;
 }

@@ -12,13 +12,29 @@
 
 #include "dos_tool.h"
 
+// The resident handler and its data (keytick.asm), and the end of the
+// tool's memory (startup.asm).
 extern "C" {
 void key_tick();
 extern u32 key_old;
 extern u16 key_count, key_next, key_wait;
 extern u16 key_table[16][2];
-extern u8 __bss_end[];
+extern u8 bss_end[];
 }
+
+// 351Ch: the vector of interrupt 1Ch, as ES:BX.
+static u32 DosGetTimerVector();
+#pragma aux DosGetTimerVector = \
+    "push es" "mov ax,351Ch" "int 21h" "mov dx,es" "mov ax,bx" "pop es" \
+    __value [__dx __ax] __modify [__bx]
+
+// 251Ch: interrupt 1Ch to DS:DX.
+static void DosSetTimerVector(u16 offset);
+#pragma aux DosSetTimerVector = "mov ax,251Ch" "int 21h" __parm [__dx] __modify [__ax]
+
+// 3100h: ends, keeping that many paragraphs resident.
+static void DosKeepResident(u16 paragraphs);
+#pragma aux DosKeepResident = "mov ax,3100h" "int 21h" __parm [__dx] __aborts
 
 static bool IsSpace(u8 c) { return c == ' ' || c == '\t'; }
 
@@ -43,8 +59,8 @@ static bool Number(u8** p, u16* value) {
 }
 
 extern "C" int ToolMain() {
-    u8* p = (u8*)0x81;
-    p[*(u8*)0x80] = 0;
+    u8* p = program_prefix + 0x81;
+    p[program_prefix[0x80]] = 0;
     u16 n = 0;
     for (;;) {
         while (IsSpace(*p)) ++p;
@@ -58,12 +74,8 @@ extern "C" int ToolMain() {
     key_count = (u16)(n * 4);
     key_wait = key_table[0][0];
 
-    u16 segment, offset;  // the handler before this one; ES comes back as it was
-    asm volatile("pushw %%es\n\tint $0x21\n\tmovw %%es, %0\n\tpopw %%es" : "=r"(segment), "=b"(offset) : "a"(0x351C));
-    key_old = (u32)segment << 16 | offset;
-    asm volatile("int $0x21" : : "a"(0x251C), "d"((u16)(u32)&key_tick) : "memory");
+    key_old = DosGetTimerVector();  // the handler before this one
+    DosSetTimerVector((u16)key_tick);
     // Keep the program up to the end of its data, in paragraphs.
-    u16 paragraphs = (u16)(((u32)__bss_end + 15) >> 4);
-    asm volatile("int $0x21" : : "a"(0x3100), "d"(paragraphs));
-    __builtin_unreachable();
+    DosKeepResident((u16)(((u32)Near(bss_end) + 15) >> 4));
 }

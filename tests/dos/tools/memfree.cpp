@@ -11,25 +11,26 @@
 
 #include "benchlog.h"
 
-static u16 OwnBlockParagraphs() {
-    u16 segment, size;
-    asm volatile("movw %%cs, %0" : "=r"(segment));
-    asm volatile("pushw %%ds\n\tmovw %w1, %%ds\n\tmovw 3, %w0\n\tpopw %%ds"
-                 : "=r"(size)
-                 : "r"((u16)(segment - 1)));
-    return size;
-}
+static u16 CodeSegment();
+#pragma aux CodeSegment = "mov ax,cs" __value [__ax] __modify __exact []
+
+// The size of our block, from its memory control block just below it.
+static u16 OwnBlockParagraphs() { return *(u16 __far*)Far((u16)(CodeSegment() - 1), 3); }
+
+// 4Ah on our block: false when DOS refuses.
+static bool DosResizeOwnBlock(u16 paragraphs);
+#pragma aux DosResizeOwnBlock = \
+    "push ds" "pop es" "mov ah,4Ah" "int 21h" "mov al,0" "jc done" "inc ax" "done:" \
+    __parm [__bx] __value [__al] __modify [__ax __bx __es]
+
+// 48h for FFFFh paragraphs, which fails: the largest free block.
+static u16 DosLargestBlock();
+#pragma aux DosLargestBlock = "mov ah,48h" "mov bx,0FFFFh" "int 21h" __value [__bx] __modify [__ax]
 
 extern "C" int ToolMain() {
     const u16 kept = 0x1000;
     u32 paragraphs = OwnBlockParagraphs();
-    u16 ax = 0x4A00, bx = kept;  // ES names our block
-    if (paragraphs > kept && !Dos(&ax, &bx, 0, 0)) {
-        ax = 0x4800;
-        bx = 0xFFFF;
-        Dos(&ax, &bx, 0, 0);  // fails: BX is the largest block
-        paragraphs = (u32)kept + bx;
-    }
+    if (paragraphs > kept && DosResizeOwnBlock(kept)) paragraphs = (u32)kept + DosLargestBlock();
     PutLabel();
     PutNumber(paragraphs * 16);
     return AppendLine() ? 0 : 1;

@@ -14,13 +14,10 @@
 #include "dos_tool.h"
 
 // Copies count bytes from segment:offset into our own segment.
-static void FarCopy(void* to, u16 segment, u16 offset, u16 count) {
-    u16 si = offset, di = Near(to), cx = count;
-    asm volatile("pushw %%ds\n\tmovw %w3, %%ds\n\trep movsb\n\tpopw %%ds"
-                 : "+S"(si), "+D"(di), "+c"(cx)
-                 : "r"(segment)
-                 : "memory");
-}
+static void FarCopy(void* to, u16 segment, u16 offset, u16 count);
+#pragma aux FarCopy = \
+    "push ds" "pop es" "push ds" "mov ds,dx" "cld" "rep movsb" "pop ds" \
+    __parm [__di] [__dx] [__si] [__cx] __modify __exact [__di __si __cx __es]
 
 static u8 PeekByte(u16 segment, u16 offset) {
     u8 b;
@@ -47,8 +44,8 @@ static bool IsSpace(u8 c) { return c == ' ' || c == '\t'; }
 
 extern "C" int ToolMain() {
     // The command tail: length at 80h, text from 81h ended by CR.
-    u8* tail = (u8*)0x81;
-    u8* end = tail + *(u8*)0x80;
+    u8* tail = program_prefix + 0x81;
+    u8* end = tail + program_prefix[0x80];
     *end = 0;
     u8* p = tail;
     while (IsSpace(*p)) ++p;
