@@ -17,8 +17,8 @@ char* text;
 #ifdef RUK_DOS
 
 // The reader of the packed text (tools/helppack describes the format) in
-// 8086 instructions, in half the bytes of Open Watcom's code for the C++
-// form below, which the simulated PC runs.  DX holds what is left of the
+// 8086 instructions, in less than half the bytes of Open Watcom's code for
+// the C++ form below, which the simulated PC runs.  DX holds what is left of the
 // word being read, from its highest bit, and a 1 bit behind it: when that
 // 1 is shifted out, the word is used up and LODSW brings the next one.
 // Each bit comes in the carry flag, and RCL shifts it into AX.  STOSB and
@@ -37,12 +37,12 @@ void UnpackTo(char* out, const u8* packed, const char* end);
     "        call bits"                                                       \
     "        stosb"                                                           \
     "        jmp  piece"                                                      \
-    "copy:   call gamma"        /* a copy: its length less 1 */               \
+    "copy:   call gamma"        /* a copy: its length less 1, */              \
     "        inc  ax"                                                         \
     "        push ax"                                                         \
-    "        call gamma"        /* its distance back less 1, high bits + 1 */ \
-    "        dec  ax"                                                         \
-    "        call bits"         /* and the low 7 */                           \
+    "        call gamma"        /* its distance less 1: the bits above */     \
+    "        dec  ax"           /* the low 7 came plus 1, */                  \
+    "        call bits"         /* then the low 7 */                          \
     "        inc  ax"                                                         \
     "        pop  cx"                                                         \
     "        push si"                                                         \
@@ -63,7 +63,7 @@ void UnpackTo(char* out, const u8* packed, const char* end);
     "        rcl  ax,1"                                                       \
     "        loop bits"                                                       \
     "        ret"                                                             \
-    "gamma:  mov  ax,1"         /* 0 and a bit for each bit after the 1 */    \
+    "gamma:  mov  ax,1"         /* a 0 before each bit, then a 1 */           \
     "gamma_bit: call bit"                                                     \
     "        jc   bit_done"                                                   \
     "        call bit"                                                        \

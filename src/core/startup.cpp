@@ -34,14 +34,14 @@ static inline void CountRun() {
 // EC, or a tail without a command word: show the prompt and end.
 NO_RETURN static void Echo(u16 start) {
     ParseCommandTail(start);
-    const u8 tones = 2;  // /S2 and up; the bell (/S1) does not sound here
+    const u8 firstTone = 2;  // /S2 and up sound tones; the bell (/S1) does not sound here
     if (line.quotedPos != 0) {
         ShowPrompt();
         NewLine();
-    } else if (line.sw.sound < tones) {
+    } else if (line.sw.sound < firstTone) {
         ShowHelp();
     }
-    if (line.sw.sound >= tones) SoundSignal();
+    if (line.sw.sound >= firstTone) SoundSignal();
     Terminate(0);
 }
 
