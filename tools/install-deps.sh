@@ -67,6 +67,56 @@ dpkg -s libclang-rt-14-dev >/dev/null 2>&1 || [ -n "$(ls /usr/lib/llvm-*/lib/cla
 command -v zip >/dev/null && command -v unzip >/dev/null || missing+=(zip unzip)
 command -v mformat >/dev/null && command -v mcopy >/dev/null || missing+=(mtools)
 
+# --- DOSBox-X, for the DOS tests on the 8086, 80186 and 80286 -------------
+# Its runtime libraries come from Debian; the program itself is unpacked
+# from dosbox-x/dosbox-x.xz in the folder of the test diskettes: the one
+# RUK_DOS_IMAGES names, or else the first folder named "shared" that holds
+# it beside the repository's folder or beside a folder above it;
+# RUK_DOSBOX_X names the archive instead.  Root gets /usr/local/bin/dosbox-x,
+# another user ~/.local/bin/dosbox-x (tests/dos/dosbox-x.sh looks in both).
+# This block installs what it needs itself, whatever the rest of the file
+# finds missing.
+install_dosbox_x() {
+    local needed=() package archive="${RUK_DOSBOX_X:-}" dir target sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    for package in libsdl2-2.0-0 libpng16-16 libasound2 libx11-6 libxrandr2 libxkbfile1 zlib1g; do
+        dpkg -s "$package" >/dev/null 2>&1 || needed+=("$package")
+    done
+    command -v xz >/dev/null || needed+=(xz-utils)
+    if [ ${#needed[@]} -gt 0 ]; then
+        echo "Installing: ${needed[*]}"
+        $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+        $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${needed[@]}" >/dev/null
+    fi
+    if command -v dosbox-x >/dev/null || [ -x /usr/local/bin/dosbox-x ] || [ -x "$HOME/.local/bin/dosbox-x" ]; then
+        return 0
+    fi
+    if [ -z "$archive" ] && [ -n "${RUK_DOS_IMAGES:-}" ]; then
+        archive=$RUK_DOS_IMAGES/dosbox-x/dosbox-x.xz
+    fi
+    if [ -z "$archive" ]; then
+        dir=$(cd "$(dirname "$0")/.." && pwd)
+        while [ "$dir" != / ]; do
+            if [ -f "$(dirname "$dir")/shared/dosbox-x/dosbox-x.xz" ]; then
+                archive=$(dirname "$dir")/shared/dosbox-x/dosbox-x.xz
+                break
+            fi
+            dir=$(dirname "$dir")
+        done
+    fi
+    if [ -z "$archive" ] || [ ! -f "$archive" ]; then
+        echo "install-deps.sh: no DOSBox-X archive (dosbox-x/dosbox-x.xz in a folder 'shared' beside the repository, or RUK_DOSBOX_X): the DOS tests on DOSBox-X will fail" >&2
+        return 0
+    fi
+    target=/usr/local/bin/dosbox-x
+    [ "$(id -u)" -eq 0 ] || target=$HOME/.local/bin/dosbox-x
+    echo "Installing DOSBox-X from $archive as $target"
+    mkdir -p "$(dirname "$target")"
+    xz -dc "$archive" >"$target.new" && chmod 755 "$target.new" && mv "$target.new" "$target"
+}
+install_dosbox_x
+# --- end of DOSBox-X --------------------------------------------------------
+
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing: ${missing[*]}"
 $sudo apt-get update -qq

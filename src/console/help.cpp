@@ -14,6 +14,71 @@ namespace {
 // The text, unpacked into scratch memory when the help is shown.
 char* text;
 
+#ifdef RUK_DOS
+
+// The reader of the packed text (tools/helppack describes the format) in
+// 8086 instructions, in less than half the bytes of Open Watcom's code for
+// the C++ form below, which the simulated PC runs.  DX holds what is left of the
+// word being read, from its highest bit, and a 1 bit behind it: when that
+// 1 is shifted out, the word is used up and LODSW brings the next one.
+// Each bit comes in the carry flag, and RCL shifts it into AX.  STOSB and
+// MOVSB write through ES, which the compiled code may have left anywhere.
+void UnpackTo(char* out, const u8* packed, const char* end);
+#pragma aux UnpackTo =                                                        \
+    "        push ds"                                                         \
+    "        pop  es"                                                         \
+    "        xor  dx,dx"                                                      \
+    "piece:  cmp  di,bx"                                                      \
+    "        je   done"                                                       \
+    "        call bit"                                                        \
+    "        mov  cx,7"                                                       \
+    "        jc   copy"                                                       \
+    "        xor  ax,ax"        /* a character: its 7 bits */                 \
+    "        call bits"                                                       \
+    "        stosb"                                                           \
+    "        jmp  piece"                                                      \
+    "copy:   call gamma"        /* a copy: its length less 1, */              \
+    "        inc  ax"                                                         \
+    "        push ax"                                                         \
+    "        call gamma"        /* its distance less 1: the bits above */     \
+    "        dec  ax"           /* the low 7 came plus 1, */                  \
+    "        call bits"         /* then the low 7 */                          \
+    "        inc  ax"                                                         \
+    "        pop  cx"                                                         \
+    "        push si"                                                         \
+    "        mov  si,di"                                                      \
+    "        sub  si,ax"                                                      \
+    "        rep  movsb"        /* byte by byte: it may overlap its end */    \
+    "        pop  si"                                                         \
+    "        jmp  piece"                                                      \
+    "bit:    shl  dx,1"                                                       \
+    "        jnz  bit_done"                                                   \
+    "        xchg ax,dx"                                                      \
+    "        lodsw"                                                           \
+    "        xchg ax,dx"                                                      \
+    "        stc"                                                             \
+    "        rcl  dx,1"                                                       \
+    "bit_done: ret"                                                           \
+    "bits:   call bit"          /* CX more bits into AX */                    \
+    "        rcl  ax,1"                                                       \
+    "        loop bits"                                                       \
+    "        ret"                                                             \
+    "gamma:  mov  ax,1"         /* a 0 before each bit, then a 1 */           \
+    "gamma_bit: call bit"                                                     \
+    "        jc   bit_done"                                                   \
+    "        call bit"                                                        \
+    "        rcl  ax,1"                                                       \
+    "        jmp  gamma_bit"                                                  \
+    "done:"                                                                   \
+    __parm [__di] [__si] [__bx] __modify [__ax __cx __dx __si __di __es]
+
+inline void Unpack() {
+    text = ScratchArea();
+    UnpackTo(text, helpPacked, text + HelpLength);
+}
+
+#else
+
 // The reader of the packed text (tools/helppack describes the format): the
 // bits come from 16-bit words, low byte first, each from its highest bit
 // down.
@@ -47,7 +112,7 @@ u16 Gamma() {
 
 // Each piece is a character, or a copy of earlier text: its length, then
 // how far back it begins.
-void Unpack() {
+inline void Unpack() {
     text = ScratchArea();
     packed = helpPacked;
     bitsLeft = 0;
@@ -62,6 +127,8 @@ void Unpack() {
         for (const char* from = out - back; n != 0; n--) *out++ = *from++;
     }
 }
+
+#endif
 
 const u8 Enter = '}', Esc = '~', PgUp = 0xAD;
 
@@ -80,14 +147,14 @@ const u8 pagerKeys[] = {0xFF, Enter, Esc, PgUp};
 // and everything below it are blanked afterwards in the attribute of the
 // help.  The cursor is put at column 0 by the BIOS as well as by the CR,
 // which goes into the file when standard output is redirected.
-u8 HelpPagerStep(u16 prompt) {
+inline u8 HelpPagerStep(u16 prompt) {
     u16 at = Prefix::Tail;
     line.quotedPos = at;
     for (const char* from = text + prompt; *from != '$'; from++) PREFIX[at++] = (u8)*from;
     line.quotedLen = (u16)(at - Prefix::Tail);
     line.secondPos = at;
     line.secondLen = sizeof pagerKeys;
-    for (u8 i = 0; i < sizeof pagerKeys; i++) PREFIX[at++] = pagerKeys[i];
+    CopyBytes(PREFIX + at, pagerKeys, sizeof pagerKeys);
     DosFlushKeyboard();
     u8 attribute = line.sw.attribute;
     line.sw.attribute = 0x1F;
@@ -107,6 +174,12 @@ void ClearScreen() {
     BlankScreen();
 }
 
+// A page of the help and the pager's prompt behind it: the code of the key.
+u8 ShowPage(u16 page, u16 prompt) {
+    DosDisplayString(text + page);
+    return HelpPagerStep(prompt);
+}
+
 }  // namespace
 
 void ShowHelp() {
@@ -114,15 +187,12 @@ void ShowHelp() {
     for (;;) {
         ClearScreen();
         DosDisplayString(banner);
-        DosDisplayString(text);
-        u8 code = HelpPagerStep(HelpMorePrompt);
+        u8 code = ShowPage(0, HelpMorePrompt);
         if (code == Esc) break;
-        DosDisplayString(text + HelpPage2);
-        code = HelpPagerStep(HelpMorePrompt);
+        code = ShowPage(HelpPage2, HelpMorePrompt);
         if (code == Esc) break;
         if (code == PgUp) continue;
-        DosDisplayString(text + HelpPage3);
-        code = HelpPagerStep(HelpLastPrompt);
+        code = ShowPage(HelpPage3, HelpLastPrompt);
         if (code == PgUp) continue;
         if (code == Enter) ClearScreen();
         break;

@@ -18,14 +18,15 @@ u16 PollKey(bool read) {
     u16 key;
     if (!Given(breakKeptOut)) {
         for (;;) {
-            bool waiting = KeyboardPeek(base, &key);
-            if (waiting && (Low(key) == 3 || key == 0)) {
-                // Ctrl-C or Ctrl-Break: DOS's break handling takes over.
-                ScreenNewLine();
-                DosCheckInput();
+            if (KeyboardPeek(base, &key)) {
+                if (Low(key) == 3 || key == 0) {
+                    // Ctrl-C or Ctrl-Break: DOS's break handling takes over.
+                    ScreenNewLine();
+                    DosCheckInput();
+                }
                 break;
             }
-            if (waiting || !read) break;
+            if (!read) break;
         }
     }
     if (read) return KeyboardRead(base);
@@ -52,8 +53,9 @@ u16 ReadKey() {
     return key;
 }
 
-// The countdown: a character and a backspace on standard error.
+// The countdown: a character and a backspace on standard error, under /K.
 static void ShowCountdown(u8 c) {
+    if (!Given(countdown)) return;
     static u8 text[2] = {0, '\b'};
     text[0] = c;
     WriteStdErr(text, 2);
@@ -64,8 +66,9 @@ static u8 hour;
 
 static u16 SecondsOfHour() {
     u32 time = DosGetTime();
-    hour = (u8)(time >> 24);
-    return (u16)((u8)(time >> 16) * 60 + (u8)(time >> 8));
+    u16 hourMinute = (u16)(time >> 16);
+    hour = High(hourMinute);
+    return (u16)(Low(hourMinute) * 60 + High((u16)time));
 }
 
 // Seconds are counted from the start of the hour seen last; every change of
@@ -89,9 +92,9 @@ u16 TimedReadKey() {
             deadline -= 3600;
         }
         if (now >= deadline) break;
-        if (Given(countdown) && deadline - now <= 10) ShowCountdown((u8)('0' + deadline - now - 1));
+        if (deadline <= (u16)(now + 10)) ShowCountdown((u8)('0' - 1 + (u16)deadline - now));
     }
-    if (Given(countdown)) ShowCountdown('*');
+    ShowCountdown('*');
     UnhookBreak();
     return key;
 }

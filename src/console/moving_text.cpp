@@ -12,9 +12,9 @@ static const u16 bufferParagraphs = 0x100;  // 4096 bytes
 static const u8 frameWidth = 79;
 
 // The time of day as the second times 256 plus the hundredths.
-static u16 TimeValue() { return (u16)DosGetTime(); }
+static inline u16 TimeValue() { return (u16)DosGetTime(); }
 
-static u16 RunMarquee(u16 count) {
+static inline u16 RunMarquee(u16 count) {
     DosDirectInput(true);  // flush the keyboard; a character it returns is dropped
     u16 offset = 0;
     for (;;) {

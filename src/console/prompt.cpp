@@ -20,9 +20,9 @@ void ShowPrompt() {
     // Row high, column low: a BIOS column (below 132 in any text mode)
     // plus at most 79 characters never carries into the row.
     u16 cursor = VideoGetCursor();
-    u16 n = line.quotedLen < longestScreenPrompt ? line.quotedLen : longestScreenPrompt;
-    for (u16 i = 0; i < n; i++) {
-        VideoWriteCell(text[i], attribute, 1);
+    const u8* end = text + (line.quotedLen < longestScreenPrompt ? line.quotedLen : longestScreenPrompt);
+    for (; text != end; text++) {
+        VideoWriteCell(*text, attribute, 1);
         cursor++;
         VideoSetCursor(High(cursor), Low(cursor));
     }
@@ -41,7 +41,9 @@ void ScreenNewLine() {
 
 void ScreenEcho(u8 c) {
     if (!Given(SwitchO)) return;
-    if (c != '\b') VideoWriteChar(c, 1);
+    u8 step = 1;
+    if (c == '\b') step = (u8)-1;
+    else VideoWriteChar(c, 1);
     u16 cursor = VideoGetCursor();
-    VideoSetCursor(High(cursor), (u8)(Low(cursor) + (c == '\b' ? -1 : 1)));
+    VideoSetCursor(High(cursor), (u8)(Low(cursor) + step));
 }

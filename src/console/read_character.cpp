@@ -10,7 +10,7 @@
 #include "platform/platform.h"
 #include "platform/prefix.h"
 
-static u8 Surrogate(u8 c) {
+static inline u8 Surrogate(u8 c) {
     switch (c) {
     case '\r': return '}';
     case ' ': return 0xFF;
@@ -19,10 +19,14 @@ static u8 Surrogate(u8 c) {
     }
 }
 
-static bool Allowed(u8 code) {
-    if (line.secondPos == 0 || line.secondLen == 0) return true;
-    for (u16 i = 0; i < line.secondLen; i++)
-        if (FoldKey(PREFIX[line.secondPos + i]) == code) return true;
+// The keys of the second argument, folded up; with none, every key.
+static inline bool Allowed(u8 code) {
+    u16 n = line.secondLen;
+    if (n == 0) return true;
+    const u8* key = PREFIX + line.secondPos;
+    do {
+        if (FoldKey(*key++) == code) return true;
+    } while (--n);
     return false;
 }
 
@@ -93,9 +97,9 @@ u16 AnswerYesNo() {
     // FCB, whose name start-up has read already.
     static const u8 yesNo[4] = {'Y', 'N', '~', '}'};
     const u16 keys = Prefix::Fcb1 + 4;
-    for (u8 i = 0; i < 4; i++) PREFIX[keys + i] = yesNo[i];
+    CopyBytes(PREFIX + keys, yesNo, sizeof yesNo);
     line.secondPos = keys;
-    line.secondLen = 4;
+    line.secondLen = sizeof yesNo;
     Clear(extendedKeys);
     return ReadCharacter();
 }

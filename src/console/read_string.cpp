@@ -8,31 +8,21 @@
 #include "core/result.h"
 #include "platform/platform.h"
 
-static bool IsDigit(u8 c) { return c >= '0' && c <= '9'; }
-
-// A letter as it is stored: folded up when upper; 0 for any other character.
-static u8 Letter(u8 c, bool upper) {
-    u8 capital = (u8)(c & 0xDF);
-    if (capital < 'A' || capital > 'Z') return 0;
-    return upper ? capital : c;
-}
-
 // The character to store for c (20h to 7Fh) at a position whose pattern
 // byte is p, or 0 when c does not fit there.
 u8 MatchPattern(u8 c, u8 p) {
     if (c == p) return c;
     if (p == 0xFF) return c == ' ' ? 0xFF : 0;
-    if (p == '9') return IsDigit(c) ? c : 0;
+    bool digit = c >= '0' && c <= '9';
+    if (p == '9') return digit ? c : 0;
     // t, a and z in either case: the capital folds the letter up.
+    u8 kind = (u8)(p | 0x20);
     bool upper = !(p & 0x20);
-    switch (p | 0x20) {
-    case 't': return upper ? FoldKey(c) : c;
-    case 'z':
-        if (IsDigit(c)) return c;
-        return Letter(c, upper);
-    case 'a': return Letter(c, upper);
-    default: return 0;
-    }
+    if (kind == 't') return upper ? FoldKey(c) : c;
+    if (kind == 'z' && digit) return c;
+    u8 capital = (u8)(c & 0xDF);
+    if ((kind == 'z' || kind == 'a') && capital >= 'A' && capital <= 'Z') return upper ? capital : c;
+    return 0;
 }
 
 // What the local switches mean to S: /X makes Enter on an empty line and
@@ -41,11 +31,28 @@ u8 MatchPattern(u8 c, u8 p) {
 static const LocalSwitch codedEndings = SwitchX, functionKeys = SwitchE, keepText = SwitchY,
                          escapeKeptOut = SwitchC;
 
+// A key that ends the line with its code under /E: F1 to F10, 159 to 168,
+// and under /Y also Tab, 9, and Shift-Tab, 15.  0 for any other key.
+static inline u8 FunctionKeyCode(u16 key) {
+    if (!Given(functionKeys)) return 0;
+    u8 scan = High(key);
+    if (Given(keepText)) {
+        if (Low(key) == '\t') return 9;
+        if (scan == 0x0F) return 15;
+    }
+    if (scan < 0x3B || scan > 0x44) return 0;
+    return (u8)(scan + 100);
+}
+
 u16 ReadString() {
     ShowPrompt();
-    const u8* pattern = line.secondLen != 0 ? PREFIX + line.secondPos : 0;
-    u8 limit = pattern ? (u8)line.secondLen : 255;
-    u8 count = 0;
+    const u8* pattern = 0;
+    u16 limit = 255;
+    if (line.secondLen != 0) {
+        pattern = PREFIX + line.secondPos;
+        limit = line.secondLen;
+    }
+    u16 count = 0;
     u16 exitCode = 0;
     line.sw.keyBase = 0;
     u16 key;
@@ -79,7 +86,7 @@ u16 ReadString() {
             continue;
         }
         if (c == '\r') {
-            result.length = count;
+            result.length = (u8)count;
             exitCode = TrimResult();
             if (exitCode != 0 || !Given(codedEndings)) break;
             code = '}';
@@ -90,13 +97,8 @@ u16 ReadString() {
             }
             code = '~';
         } else {
-            if (!Given(functionKeys)) goto refuse;
-            u8 scan = High(key);
-            code = (u8)(scan + 100);  // F1 to F10: 159 to 168
-            if (Given(keepText) && c == '\t') code = 9;
-            else if (Given(keepText) && scan == 0x0F) code = 15;
-            else if (scan < 0x3B || scan > 0x44) goto refuse;
-            result.length = count;
+            if ((code = FunctionKeyCode(key)) == 0) goto refuse;
+            result.length = (u8)count;
             TrimResult();
         }
         // A coded ending: the code is the exit code; without /Y it is also

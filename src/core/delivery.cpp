@@ -6,20 +6,23 @@
 #include "core/result.h"
 #include "platform/platform.h"
 
-bool AppendToFile() {
-    if (result.length == 0) return true;
-    if (Given(SwitchU | SwitchL)) ApplyCase();
-    // The name stands in the tail between "@" and "="; a zero ends it there.
-    u8* name = (u8*)line.name;
-    name[line.nameLen - 1] = 0;
-    u16 handle;
-    u32 end;
-    if (DosOpen((const char*)name + 1, 2, &handle) != 0 || DosSeek(handle, 2, 0, &end) != 0 ||
-        DosWrite(handle, resultStart, result.length) != 0) {
-        WriteMessage(UnableToOpenOutputFile);
-        return false;
+// /V@: the result string is appended to the file; a file that cannot be
+// written makes the exit code 0.
+NO_RETURN static inline void AppendToFile(u8 exitCode) {
+    if (result.length != 0) {
+        if (Given(SwitchU | SwitchL)) ApplyCase();
+        // The name stands in the tail between "@" and "="; a zero ends it there.
+        u8* name = (u8*)line.name;
+        name[line.nameLen - 1] = 0;
+        u16 handle;
+        u32 end;
+        if (DosOpen((const char*)name + 1, 2, &handle) != 0 || DosSeek(handle, 2, 0, &end) != 0 ||
+            DosWrite(handle, resultStart, result.length) != 0) {
+            WriteMessage(UnableToOpenOutputFile);
+            exitCode = 0;
+        }
     }
-    return true;
+    EndRun(exitCode);
 }
 
 void DeliverResult(u16 handlerValue) {
@@ -30,12 +33,10 @@ void DeliverResult(u16 handlerValue) {
         ResetResultStart();
         SetResultNumber(exitCode);
     }
-    if (name[0] == '@') {
-        if (!AppendToFile()) exitCode = 0;
-        EndRun(exitCode);
-    }
-    bool environmentCommand = line.letters[0] == 'E';
-    if (StoreVariable(environmentCommand ? PlainStore : CommandStore) != 0 && !environmentCommand) {
+    if (name[0] == '@') AppendToFile(exitCode);
+    if (line.letters[0] == 'E') {
+        StoreVariable(PlainStore);
+    } else if (StoreVariable(CommandStore) != 0) {
         WriteMessage(OutOfEnvironmentSpace);
         exitCode = 0;
     }

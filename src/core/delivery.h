@@ -5,7 +5,6 @@
 
 #include "platform/types.h"
 
-bool AppendToFile();
 NO_RETURN void DeliverResult(u16 handlerValue);
 
 #endif

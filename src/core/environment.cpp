@@ -44,7 +44,8 @@ static const u16 svarcomSignature[] = {0x1983, 0x1985, 0x2017, 0x2019};
 static const u16 svarcomComspec = 0x1CE;
 
 static bool IsSvarcom(u16 segment) {
-    return FarEqual(segment, Prefix::Size, svarcomSignature, sizeof svarcomSignature) && IsPrefix(segment);
+    if (!FarEqual(segment, Prefix::Size, svarcomSignature, sizeof svarcomSignature)) return false;
+    return IsPrefix(segment);
 }
 
 // The primary command processor: the shell with the lowest program prefix
@@ -53,10 +54,10 @@ static bool IsSvarcom(u16 segment) {
 // the secondary shell; the primary one is found in the chain of memory
 // control blocks, where it was loaded first.  DOSBox's shell lies below
 // that chain, at the top of the chain of parents.
-static u16 LowestShell() {
+static inline u16 LowestShell() {
     u16 lowest = 0xFFFF;
     u16 segment = OwnSegment();
-    for (u8 steps = 0; steps < 32; steps++) {
+    for (u16 steps = 32; steps != 0; steps--) {
         u16 parent = PeekWord(segment, Prefix::Parent);
         if (!IsPrefix(parent)) break;
         if (parent == segment) {
@@ -85,10 +86,10 @@ static u16 LowestShell() {
 // secondary one was started from its parent's resident part, whose segment
 // its prefix keeps as the terminate address's.  In FreeCOM and DOSBox the
 // vector leads to no prefix.
-static u16 PrimaryPrefix() {
+static inline u16 PrimaryPrefix() {
     u16 segment = (u16)(DosGetVector(0x2E) >> 16);
     if (!IsPrefix(segment)) return LowestShell();
-    for (u8 steps = 0; steps < 8 && IsSvarcom(segment); steps++) {
+    for (u16 steps = 8; steps != 0 && IsSvarcom(segment); steps--) {
         u16 outer = PeekWord(segment, Prefix::TerminateSegment);
         if (outer == segment || !IsSvarcom(outer)) break;
         segment = outer;
@@ -103,9 +104,13 @@ NO_RETURN static void OutOfEnvironment() {
 
 EnvironmentBlock env;
 
+// The offset of the zero that ends the string at pos.
+static inline u16 StringEnd(u16 pos) { return FarFind(env.segment, pos, (u16)(env.capacity - pos), 0); }
+
 // True when the string from pos to its zero at end begins with name.
-static bool Begins(u16 pos, u16 end, const u8* name, u16 nameLen) {
-    return end - pos >= nameLen && FarEqual(env.segment, pos, name, nameLen);
+static bool Begins(u16 pos, u16 end, const void* name, u16 nameLen) {
+    if (end - pos < nameLen) return false;
+    return FarEqual(env.segment, pos, name, nameLen);
 }
 
 // One walk over the strings to the empty one that ends them: the offset of
@@ -115,29 +120,21 @@ static bool Begins(u16 pos, u16 end, const u8* name, u16 nameLen) {
 // mode on, so that a store of the default variable in the same block needs
 // no walk of its own.
 static u16 WalkBlock(const u8* name, u16 nameLen) {
-    u16 segment = env.segment;
-    u16 capacity = env.capacity;
     u16 found = 0xFFFF;
     env.result = 0xFFFF;
     env.trace = 0;
     bool traceSeen = false;
     u16 pos = 0;
     for (;;) {
-        if (pos >= capacity) OutOfEnvironment();
-        // The first four bytes of the string (read past a shorter string,
-        // but never compared beyond its zero).
-        u32 head = (u32)PeekWord(segment, (u16)(pos + 2)) << 16 | PeekWord(segment, pos);
-        if ((u8)head == 0) break;
-        u16 end = FarFind(segment, pos, (u16)(capacity - pos), 0);
-        if (found == 0xFFFF && (u8)head == name[0] && Begins(pos, end, name, nameLen)) found = pos;
-        if (head == 0x3D4B5552 && env.result == 0xFFFF) env.result = pos;  // "RUK="
-        if (head == 0x3F4B5552 && !traceSeen) {                             // "RUK?", then "=" and ON
-            u8 tail[3];
-            FarRead(tail, segment, (u16)(pos + 4), sizeof tail);
-            if (tail[0] == '=') {
-                traceSeen = true;
-                env.trace = FoldKey(tail[1]) == 'O' && FoldKey(tail[2]) == 'N';
-            }
+        if (pos >= env.capacity) OutOfEnvironment();
+        u16 end = StringEnd(pos);
+        if (end == pos) break;
+        if (found == 0xFFFF && Begins(pos, end, name, nameLen)) found = pos;
+        if (env.result == 0xFFFF && Begins(pos, end, "RUK=", 4)) env.result = pos;
+        if (!traceSeen && Begins(pos, end, "RUK?=", 5)) {
+            traceSeen = true;
+            // O and N in either case
+            env.trace = (PeekWord(env.segment, (u16)(pos + 5)) & 0xDFDF) == Word('N', 'O');
         }
         pos = (u16)(end + 1);
     }
@@ -146,14 +143,12 @@ static u16 WalkBlock(const u8* name, u16 nameLen) {
     return found;
 }
 
-u16 LocateVariable(const u8* name, u16 nameLen, bool seekTrace) {
+u16 LocateVariable(const u8* name, u16 nameLen) {
     u16 owner = env.owner = Given(SwitchM) ? PrimaryPrefix() : ParentPrefix();
     if (owner == 0) OutOfEnvironment();
     u16 segment = env.segment = PeekWord(owner, Prefix::Environment);
     env.capacity = (u16)(PeekWord((u16)(segment - 1), MemoryBlock::Size) << 4);
-    u16 found = WalkBlock(name, nameLen);
-    if (seekTrace) traceFlag |= env.trace;
-    return found;
+    return WalkBlock(name, nameLen);
 }
 
 void ForgetWalk() { env.walked = false; }
@@ -162,23 +157,20 @@ void ForgetWalk() { env.walked = false; }
 // line; a string removed in front of COMSPEC moves its value away from the
 // pointer.  After a change, the pointer is set as SvarCOM sets it: to the
 // value of the first string that begins with COMSPEC=, or 0 (its fallback).
-static void KeepShellReloadable() {
+// The walk that finds it leaves the notes of the block as it is now.
+static inline void KeepShellReloadable() {
     if (!IsSvarcom(env.owner)) return;
-    static const char comspec[] = "COMSPEC=";
-    u16 value = 0;
-    for (u16 pos = 0; PeekByte(env.segment, pos) != 0; pos = (u16)(FarFind(env.segment, pos, env.used, 0) + 1)) {
-        if (FarEqual(env.segment, pos, comspec, 8)) {
-            value = (u16)(pos + 8);
-            break;
-        }
-    }
+    static const u8 comspec[] = "COMSPEC=";
+    u16 value = WalkBlock(comspec, 8);
+    if (value == 0xFFFF) value = 0;
+    else value += 8;
     FarWrite(env.owner, svarcomComspec, &value, sizeof value);
 }
 
 // Removes the string at offset at: the strings behind it move down and a
 // new final zero follows them.
-static void RemoveString(u16 at) {
-    u16 end = FarFind(env.segment, at, (u16)(env.used - at), 0);
+static inline void RemoveString(u16 at) {
+    u16 end = StringEnd(at);
     u16 moved = (u16)(env.used - end - 1);
     FarMoveDown(env.segment, at, (u16)(end + 1), moved);
     env.used = (u16)(at + moved);
@@ -187,7 +179,7 @@ static void RemoveString(u16 at) {
 
 // Removes the variable and appends it with the result string; for the E
 // command, removes it and counts the free bytes.
-static u16 Replace(StoreMode mode, u16 at) {
+static inline u16 Replace(StoreMode mode, u16 at) {
     if (at != 0xFFFF) RemoveString(at);
     if (mode == CommandStore && line.letters[0] == 'E') {
         const LocalSwitch fullSize = SwitchX;
@@ -198,11 +190,13 @@ static u16 Replace(StoreMode mode, u16 at) {
     // The value ends at a zero byte, as every reader of the block sees it;
     // stored further, its tail would stand as a string of its own or end
     // the block early.
-    for (u8 i = 0; i < result.length; i++)
-        if (resultStart[i] == 0) result.length = i;
+    u8* end = resultStart;
+    while (end != resultStart + result.length && *end != 0) end++;
+    result.length = (u8)(end - resultStart);
     // An empty result only removes the variable, which needs no room.
     if (result.length == 0) return 0;
-    if ((s32)env.used + line.nameLen + result.length >= (s32)env.capacity - 2) return 1;
+    // Room for the string and the final zero behind it, and a byte to spare.
+    if (env.capacity - env.used <= line.nameLen + result.length + 2) return 1;
     if (Given(SwitchU | SwitchL)) ApplyCase();
     u16 segment = env.segment;
     u16 pos = env.used;
@@ -222,20 +216,20 @@ u16 StoreVariable(StoreMode mode) {
         // The default variable in the parent's block, which the run counter's
         // walk has seen and nothing has changed since.
         at = env.result;
-        traceFlag |= env.trace;
     } else {
-        at = LocateVariable(line.name, line.nameLen, mode == CommandStore);
+        at = LocateVariable(line.name, line.nameLen);
     }
+    if (mode == CommandStore) traceFlag |= env.trace;
     if (mode == CounterCheck) {
         if (at == 0xFFFF) return 0;
         u16 segment = env.segment;
         u16 counter = (u16)(at + line.nameLen);
-        u8 value = PeekByte(segment, counter);
+        u16 value = PeekByte(segment, counter);
         // A counter byte that is the string's zero (an empty value), or one
         // that would wrap to zero, counts as no counter and is not written:
         // a zero there would end the block for every reader.
         if (value == 0 || value == 0xFF) return 0;
-        PokeByte(segment, counter, ++value);
+        PokeByte(segment, counter, (u8)++value);
         return value;
     }
     env.walked = false;  // the block changes now

@@ -27,9 +27,10 @@ extern EnvironmentBlock env;
 
 // Finds the receiving block and walks it once: the offset of the first
 // string that begins with name (its '=' included), or 0xFFFF when none
-// does.  With seekTrace, a first RUK?= string whose value begins with ON
-// sets traceFlag.
-u16 LocateVariable(const u8* name, u16 nameLen, bool seekTrace);
+// does.
+u16 LocateVariable(const u8* name, u16 nameLen);
+// The form that Z calls; the trace mode of a run is the store's business.
+inline u16 LocateVariable(const u8* name, u16 nameLen, bool) { return LocateVariable(name, nameLen); }
 // A program that RUK runs may change the block: the next store walks it
 // again.
 void ForgetWalk();

@@ -7,11 +7,10 @@
 
 enum Message { InvalidCommand, OutOfEnvironmentSpace, UnableToOpenOutputFile };
 
-void WriteStdErr(const void* bytes, u8 count);
+void WriteStdErr(const void* bytes, u16 count);
 void WriteMessage(Message message);
 extern const char messages[];  // the first is "Invalid command", ended by "$"
-void TraceLine(const char* lead, u8 leadLen);
-void WaitTicks(u8 n);
+void TraceLine(const char* lead, u16 leadLen);
 void SoundSignal();
 
 // Writes the ErrorLevel trace line in trace mode and ends the process.

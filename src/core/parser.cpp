@@ -19,29 +19,27 @@ static u16 at;  // where the parse stands
 static u8 TailByte(u16 pos) { return pos < tailEnd ? PREFIX[pos] : CR; }
 static u8 Here() { return TailByte(at); }
 
-static bool IsBlankOrTab(u8 c) { return c == ' ' || c == '\t'; }
-
 // The number at the parse position; the position moves behind it.
 static u16 NumberHere() {
-    u16 value = 0;
-    u8 c = Here();
-    if (c == '#') {
+    u16 value = Here();
+    if (value == '#') {
         at++;
         value = Here();
         if (value != CR) at++;
         return value;
     }
-    u8 base = 10;
-    if (c == '$') {
+    u16 base = 10;
+    if (value == '$') {
         base = 16;
         at++;
     }
-    for (;; at++) {
-        c = FoldKey(Here());
-        u8 digit = (u8)(c - '0');
+    for (value = 0;; at++) {
+        u8 c = FoldKey(Here());
+        u16 digit = (u16)(c - '0');
         if (digit > 9) {
-            if (base == 10 || c < 'A' || c > 'F') break;
-            digit = (u8)(c - 'A' + 10);
+            digit = (u16)(c - 'A');
+            if (base == 10 || digit > 5) break;
+            digit += 10;
         }
         value = (u16)(value * base + digit);
     }
@@ -57,19 +55,21 @@ u16 ParseNumber(u16* pos) {
     return value;
 }
 
+// The parse has ended: its position is free.
 u16 SecondArgumentNumber() {
     if (line.secondLen == 0) return 0;
-    u16 pos = line.secondPos;
-    return ParseNumber(&pos);
+    at = line.secondPos;
+    return NumberHere();
 }
 
 void WValueFromArgument() {
     if (line.sw.wait == 0) line.sw.wait = SecondArgumentNumber();
 }
 
-// /V: the result variable's name, ended in the tail by '='.  Returns false
-// when the parse ends with it.
-static bool ParseVariableName() {
+// /V: the result variable's name, ended in the tail by '='.  The parse
+// goes on behind it; at the tail's end, Here reads the CR, even where the
+// name's '=' stands over it.
+static inline void ParseVariableName() {
     if (Here() == '&') {
         Set(SwitchVAmpersand);
         at++;
@@ -82,33 +82,39 @@ static bool ParseVariableName() {
         if (!Given(SwitchVAmpersand)) PREFIX[at] = FoldKey(c);  // keep the case
         at++;
     }
-    if (at == start) return c != CR;
+    if (at == start) return;
     PREFIX[at] = '=';  // at <= tailEnd <= FFh: inside the prefix
     line.name = PREFIX + start;
     line.nameLen = (u16)(at - start + 1);
     at++;
-    return c != CR;
 }
 
-// A switch letter that only sets flags, and a flag it sets: its byte in
-// the SwitchState and its bit there.  A letter that sets several has an
-// entry for each.
+// A switch letter that sets flags: their byte in the SwitchState and their
+// bits there.
 struct FlagSwitch {
     u8 letter;
     u8 byte;  // a FlagByte
-    u8 bit;
+    u8 bits;
 };
 
 static const FlagSwitch flagSwitches[] = {
-    {'H', GlobalFlags, SwitchH}, {'I', GlobalFlags, SwitchI}, {'L', GlobalFlags, SwitchL},
-    {'R', GlobalFlags, SwitchR}, {'U', GlobalFlags, SwitchU}, {'K', LocalFlags, SwitchK},
-    {'M', LocalFlags, SwitchM},  {'N', LocalFlags, SwitchN},  {'X', LocalFlags, SwitchX},
-    {'E', LocalFlags, SwitchX},  {'E', LocalFlags, SwitchE},  {'Y', LocalFlags, SwitchX},
-    {'Y', LocalFlags, SwitchE},  {'Y', LocalFlags, SwitchY},  {'O', OutputFlags, SwitchO},
+    {'H', GlobalFlags, SwitchH},
+    {'I', GlobalFlags, SwitchI},
+    {'L', GlobalFlags, SwitchL},
+    {'R', GlobalFlags, SwitchR},
+    {'U', GlobalFlags, SwitchU},
+    {'S', GlobalFlags, SwitchS},
+    {'K', LocalFlags, SwitchK},
+    {'M', LocalFlags, SwitchM},
+    {'N', LocalFlags, SwitchN},
+    {'X', LocalFlags, SwitchX},
+    {'E', LocalFlags, (u8)SwitchX | (u8)SwitchE},
+    {'Y', LocalFlags, (u8)SwitchX | (u8)SwitchE | (u8)SwitchY},
     {'C', LocalFlags, SwitchC},
+    {'O', OutputFlags, SwitchO},
 };
 
-static void ParseSwitches() {
+static inline void ParseSwitches() {
     SwitchState& sw = line.sw;
     for (;;) {
         u8 c = Here();
@@ -116,7 +122,7 @@ static void ParseSwitches() {
         at++;
         u8 letter = FoldKey(c);
         for (const FlagSwitch* f = flagSwitches; f != flagSwitches + sizeof flagSwitches / sizeof *flagSwitches; f++)
-            if (f->letter == letter) sw.flags[f->byte] |= f->bit;
+            if (f->letter == letter) sw.flags[f->byte] |= f->bits;
         if (letter == 'E' || letter == 'Y') sw.keyBase = 0x10;
         if (letter == 'A') {
             sw.attribute = 0xFF;
@@ -126,18 +132,18 @@ static void ParseSwitches() {
             DosFlushKeyboard();
         } else if (letter == 'S') {
             sw.sound = Low(NumberHere());
-            Set(SwitchS);
         } else if (letter == 'T') {
             // /T- and /TL trim left, /T+ and /TR right, /TB and /T both; a
             // letter after /T other than these is read again as a switch.
             u8 t = FoldKey(Here());
-            GlobalSwitch trim = SwitchTL | SwitchTR;
+            u8 trim = SwitchTL | SwitchTR;
             if (t == '-' || t == 'L') trim = SwitchTL;
-            if (t == '+' || t == 'R') trim = SwitchTR;
-            if (trim != (SwitchTL | SwitchTR) || t == 'B') at++;
-            Set(trim);
+            else if (t == '+' || t == 'R') trim = SwitchTR;
+            else if (t != 'B') at--;
+            at++;
+            sw.flags[GlobalFlags] |= trim;
         } else if (letter == 'V') {
-            if (!ParseVariableName()) return;
+            ParseVariableName();
         } else if (letter == 'W') {
             // /W with no number, or 0, waits for good on C, S, N and W.
             u16 n = NumberHere();
@@ -150,26 +156,19 @@ static void ParseSwitches() {
 
 // The single-quoted second argument: '' inside does not close it.  For X the
 // first two words inside the quotes are the file names.
-static void ParseSingleQuoted() {
+static inline void ParseSingleQuoted() {
     line.secondPos = at;
-    bool inWord = false;
+    u8 before = ' ';  // the character in front, which ends a word when blank
     for (;; at++) {
         u8 c = Here();
         if (c == CR) break;
-        bool doubled = false;
-        if (c == '\'') {
-            if (TailByte((u16)(at + 1)) != '\'') break;
-            doubled = true;  // '' stays in the text, both quotes of it
+        if (c == '\'' && TailByte((u16)(at + 1)) != '\'') break;
+        if (line.letters[0] == 'X' && c != ' ' && before == ' ') {
+            if (line.firstFilePos == 0) line.firstFilePos = at;
+            else if (line.secondFilePos == 0) line.secondFilePos = at;
         }
-        if (line.letters[0] == 'X') {
-            bool blank = c == ' ';
-            if (!blank && !inWord) {
-                if (line.firstFilePos == 0) line.firstFilePos = at;
-                else if (line.secondFilePos == 0) line.secondFilePos = at;
-            }
-            inWord = !blank;
-        }
-        if (doubled) at++;
+        before = c;
+        if (c == '\'') at++;  // '' stays in the text, both quotes of it
     }
     line.secondLen = (u16)(at - line.secondPos);
     if (Here() != CR) at++;
@@ -181,7 +180,7 @@ void ParseCommandTail(u16 start) {
     at = start;
     u8 c;
     for (;;) {
-        while (IsBlankOrTab(c = Here())) at++;
+        while ((c = Here()) == ' ' || c == '\t') at++;
         if (c != '"') break;
         u16 q = (u16)(at + 1);
         while ((c = TailByte(q)) != '"' && c != CR) q++;

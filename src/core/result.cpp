@@ -12,26 +12,19 @@ u8 FoldKey(u8 c) {
     return c;
 }
 
-static void AppendDigits(u32 value, u8 base, u8 width) {
-    u8 digits[10];
-    u8 n = 0;
-    do {
-        u8 d = (u8)(value % base);
-        digits[n++] = (u8)(d < 10 ? '0' + d : 'A' + d - 10);
-        value /= base;
-    } while (value != 0 || n < width);
-    while (n != 0) result.text[result.length++] = digits[--n];
+// The digits of value in base 10 or 16, the highest first, appended to the
+// result string.
+static void AppendDigits(u32 value, u16 base) {
+    u32 rest = value / base;
+    if (rest != 0) AppendDigits(rest, base);
+    // The remainder is below base, so the low 16 bits of value - rest * base
+    // are all of it.
+    u16 digit = (u16)((u16)value - (u16)rest * base + '0');
+    if (digit > '9') digit += 'A' - '9' - 1;
+    result.text[result.length++] = (u8)digit;
 }
 
-void AppendHex(u32 value) {
-    u16 high = (u16)(value >> 16);
-    if (high != 0) {
-        AppendDigits(high, 16, 1);
-        AppendDigits(value & 0xFFFF, 16, 4);
-    } else {
-        AppendDigits(value, 16, 1);
-    }
-}
+void AppendHex(u32 value) { AppendDigits(value, 16); }
 
 u16 SetResultNumber(u32 value) {
     result.length = 0;
@@ -41,43 +34,39 @@ u16 SetResultNumber(u32 value) {
         result.text[0] = '*';
         result.length = 1;
     } else {
-        AppendDigits(value, 10, 1);
+        AppendDigits(value, 10);
     }
     return (u16)value;
 }
 
 u8 CopyFarToResult(u16 segment, u16 offset, u8 count) {
-    FarRead(resultStart, segment, offset, count);
     result.length = count;
-    return count;
+    FarRead(resultStart, segment, offset, count);
+    return result.length;
 }
 
 u8 CopyToResult(u16 offset, u8 count) {
     return CopyFarToResult(OwnSegment(), (u16)(line.quotedPos + offset), count);
 }
 
-static bool IsBlank(u8 c) { return c == ' ' || c == 0xFF || c == '\t'; }
+static inline bool IsBlank(u8 c) { return c == ' ' || c == 0xFF || c == '\t'; }
 
+// An empty result keeps its start where it was.
 u8 TrimResult() {
-    if (Given(SwitchTL)) {
-        u8 n = 0;
-        while (n < result.length && IsBlank(resultStart[n])) n++;
-        if (n == result.length) {
-            result.length = 0;
-        } else {
-            resultStart += n;
-            result.length = (u8)(result.length - n);
-        }
-    }
-    if (Given(SwitchTR)) {
-        while (result.length != 0 && IsBlank(resultStart[result.length - 1])) result.length--;
-    }
-    return result.length;
+    u8* start = resultStart;
+    u8* end = start + result.length;
+    if (Given(SwitchTL))
+        while (start != end && IsBlank(*start)) start++;
+    if (Given(SwitchTR))
+        while (end != start && IsBlank(end[-1])) end--;
+    if (start != end) resultStart = start;
+    return result.length = (u8)(end - start);
 }
 
 void ApplyCase() {
-    for (u8 i = 0; i < result.length; i++) {
-        u8 c = resultStart[i];
+    u8* end = resultStart + result.length;
+    for (u8* p = resultStart; p != end; p++) {
+        u8 c = *p;
         if (Given(SwitchU)) {  // over /L
             c = FoldKey(c);
         } else if (c == 0xFF) {
@@ -85,7 +74,7 @@ void ApplyCase() {
         } else if (c >= 'A' && c <= 'Z') {
             c = (u8)(c - 'A' + 'a');
         }
-        resultStart[i] = c;
+        *p = c;
     }
 }
 

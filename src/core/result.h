@@ -4,9 +4,9 @@
 
 #include "platform/types.h"
 
-// Laid out as DOS buffered input (function 0Ah) expects its buffer.  Only
-// the limit and the length are set at start-up; the text is written before
-// it is read.
+// Laid out as DOS buffered input (function 0Ah) expects its buffer.  The
+// limit and the length are 0 as the program starts (zeroed data); the text
+// is written before it is read.
 struct ResultBuffer {
     u8 limit;
     u8 length;

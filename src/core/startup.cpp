@@ -21,7 +21,7 @@ void FailInvalidCommand() {
 
 // Counts runs in r$$ in the parent's environment; the banner shows on the
 // first run and on every sixteenth after it.
-static void CountRun() {
+static inline void CountRun() {
     u16 counter = StoreVariable(CounterCheck);
     if (counter == 0 || counter >= 0x40) {
         DosDisplayString(banner);
@@ -34,20 +34,19 @@ static void CountRun() {
 // EC, or a tail without a command word: show the prompt and end.
 NO_RETURN static void Echo(u16 start) {
     ParseCommandTail(start);
-    bool tones = line.sw.sound >= 2;
+    const u8 firstTone = 2;  // /S2 and up sound tones; the bell (/S1) does not sound here
     if (line.quotedPos != 0) {
         ShowPrompt();
         NewLine();
-    } else if (!tones) {
+    } else if (line.sw.sound < firstTone) {
         ShowHelp();
     }
-    if (tones) SoundSignal();
+    if (line.sw.sound >= firstTone) SoundSignal();
     Terminate(0);
 }
 
 void RukMain() {
     prefix = OwnPrefix();
-    result.limit = result.length = 0;
     // DOS 1 has no environment and no handles: refuse it before anything
     // reads a prefix word that DOS 1 does not fill.
     if (Low(DosVersion()) == 0) {

@@ -4,11 +4,15 @@
 #
 #   run-case.sh DOS RUK.COM TOOLS-FOLDER CASE-FOLDER SCRATCH-FOLDER
 #
-# DOS is dosbox (DOSBox's own shell) or one of the DOSes that boot.sh
-# boots in QEMU: msdos4, freedos, 4dos, svarcom.  The scratch folder is
+# DOS is dosbox (DOSBox's own shell); 8086, 80186 or 286 (DOSBox-X's own
+# DOS and shell on that processor); or one of the DOSes that boot.sh boots:
+# msdos4, freedos, 4dos, svarcom in QEMU, msdos4-8086 and freedos-8086 on
+# DOSBox-X's 8086.  The scratch folder is
 # emptied; its folder c becomes drive C:, holding RUK.COM, the tools
 # (SCRDUMP.COM ...), a generated EL.BAT and the case's own files.  The DOS
-# runs CALL TEST.BAT with the DOS's name as its argument %1; the batch file
+# runs CALL TEST.BAT with the DOS's name as its argument %1, and as %2
+# "dosbox" in the shells of DOSBox and DOSBox-X, which have their MOUNT,
+# IMGMOUNT and VER SET (empty on the DOSes that boot); the batch file
 # appends its observations to OUT.TXT, which is compared with the case's
 # expected.txt as it reads for that DOS.  The scratch folder is kept for
 # inspection.
@@ -21,7 +25,8 @@
 # that NAMES lists, separated by commas; "@!NAMES: " on all others.  A case
 # leaves a DOS out with a line "DOS: reason" in its file skip; the run then
 # says why and ends with status 77.  A file time-limit holds the seconds
-# that the case may take (120 unless it says).
+# that the case may take (120 unless it says), and lines "DOS: seconds"
+# for a DOS that needs longer.
 
 set -u
 
@@ -35,7 +40,7 @@ tools=$3
 case_dir=$(cd "$4" 2>/dev/null && pwd) || { echo "FAIL: no case folder $4" >&2; exit 1; }
 scratch=$5
 here=$(cd "$(dirname "$0")" && pwd)
-all_dos="dosbox msdos4 freedos 4dos svarcom"
+all_dos="dosbox msdos4 freedos 4dos svarcom 8086 80186 286 msdos4-8086 freedos-8086"
 
 fail() {
     echo "FAIL ($dos): $*" >&2
@@ -59,9 +64,12 @@ if [ -f "$case_dir/skip" ]; then
     fi
 fi
 
+# time-limit: a line with the seconds, and lines "DOS: seconds" for the
+# DOSes that take longer (a slow processor's).
 seconds=120
 if [ -f "$case_dir/time-limit" ]; then
-    seconds=$(tr -dc 0-9 <"$case_dir/time-limit")
+    seconds=$(tr -d '\r' <"$case_dir/time-limit" | sed -n "s/^$dos: *\([0-9][0-9]*\) *$/\1/p")
+    [ -n "$seconds" ] || seconds=$(tr -d '\r' <"$case_dir/time-limit" | sed -n 's/^ *\([0-9][0-9]*\) *$/\1/p' | head -n 1)
     [ -n "$seconds" ] || fail "time-limit holds no number of seconds"
 fi
 
@@ -72,7 +80,7 @@ expected() {
             colon = index($0, ":")
             names = substr($0, 2, colon - 2)
             text = substr($0, colon + 1)
-            if (colon == 0 || !(text == "" || text ~ /^ /) || names !~ /^!?[a-z0-9]+(,[a-z0-9]+)*$/) {
+            if (colon == 0 || !(text == "" || text ~ /^ /) || names !~ /^!?[a-z0-9-]+(,[a-z0-9-]+)*$/) {
                 print "expected.txt line " NR ": \"@NAMES: text\" is malformed" > "/dev/stderr"
                 exit 3
             }
@@ -190,7 +198,7 @@ EOF
         cd "$scratch" &&
             HOME=$scratch/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
                 timeout -s KILL "$seconds" dosbox -conf "$scratch/dosbox.conf" \
-                -c "mount c \"$drive\"" -c "c:" -c "call TEST.BAT dosbox" -c "exit"
+                -c "mount c \"$drive\"" -c "c:" -c "call TEST.BAT dosbox dosbox" -c "exit"
     ) >"$scratch/dosbox.log" 2>&1
     local status=$?
     if [ $status -eq 137 ]; then
@@ -198,6 +206,43 @@ EOF
         fail "TIMED OUT: DOSBox did not end within $seconds s (scratch folder: $scratch)"
     fi
     [ $status -eq 0 ] || fail "DOSBox ended with status $status (scratch folder: $scratch)"
+}
+
+# DOSBox-X's own DOS and shell on an old processor (dosbox-x.sh gives the
+# machine), with no display or sound.  After TEST.BAT the batch file mounts
+# a folder of its own as Y: and writes ENDED.TXT there: without it the run
+# did not get to its end, and the console output that DOSBox-X logs shows
+# how far it went.
+run_dosbox_x() {
+    . "$here/dosbox-x.sh"
+    local program
+    program=$(dosbox_x_program) ||
+        fail "dosbox-x is not installed (tools/install-deps.sh unpacks it from the folder shared beside the repository, dosbox-x/dosbox-x.xz)"
+    mkdir -p "$scratch/end"
+    dosbox_x_config "$dos" "$scratch/dosbox-x.conf" || fail "no DOSBox-X machine for $dos"
+    cat >>"$scratch/dosbox-x.conf" <<EOF
+[autoexec]
+mount c "$drive" -freesize 250
+c:
+call TEST.BAT $dos dosbox
+mount y "$scratch/end"
+echo ended>Y:\\ENDED.TXT
+EOF
+    dosbox_x_command "$program" "$scratch/dosbox-x.conf" "$scratch/home" "$seconds" \
+        -set "dos log console=true" || fail "cannot make $scratch/home"
+    # The machine stops itself after its time limit; the host's clock only
+    # backs that up.
+    (cd "$scratch" && timeout -s KILL $((seconds + 30)) "${dosbox_x_command[@]}") >"$scratch/dosbox-x.log" 2>&1
+    local status=$?
+    [ $status -eq 0 ] || [ $status -eq 137 ] || {
+        tail -n 20 "$scratch/dosbox-x.log" >&2
+        fail "DOSBox-X ended with status $status (scratch folder: $scratch)"
+    }
+    if [ ! -f "$scratch/end/ENDED.TXT" ]; then
+        echo "The console's last lines (DOSBox-X's log):" >&2
+        sed -n 's/^.*DOS CON: /| /p' "$scratch/dosbox-x.log" | tail -n 20 >&2
+        fail "TIMED OUT: DOSBox-X's $dos did not finish TEST.BAT within $seconds s (scratch folder: $scratch)"
+    fi
 }
 
 run_qemu() {
@@ -210,11 +255,11 @@ run_qemu() {
     fi
 }
 
-if [ "$dos" = dosbox ]; then
-    run_dosbox
-else
-    run_qemu
-fi
+case $dos in
+    dosbox) run_dosbox ;;
+    8086 | 80186 | 286) run_dosbox_x ;;
+    *) run_qemu ;;
+esac
 
 # DOS writes file names in upper case; accept any case.
 out=$(find "$drive" -maxdepth 1 -iname OUT.TXT -print -quit)

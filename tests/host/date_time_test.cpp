@@ -268,7 +268,7 @@ TEST(DateTime, FileTime) {
             line.letters[0] = 'F';
             line.eModifier = c.tail[1] == 'E';
             ParseCommandTail(0x83 + (c.tail[1] == 'E'));
-            exitCode = BuildDateTime(CalendarDate{1999, 6, 15}, c.code, 13 << 11 | 45 << 5 | 29);
+            exitCode = BuildFileDateTime((u32)(19 << 9 | 6 << 5 | 15) << 16 | (13 << 11 | 45 << 5 | 29), c.code);
         }));
         EXPECT_EQ(exitCode & 0xFF, c.exitCode) << c.tail << " " << c.code;
         EXPECT_EQ(std::string((const char*)resultStart, result.length), c.result) << c.tail << " " << c.code;

@@ -2,6 +2,8 @@
 // blocks it refuses to touch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/memory_block.h"
 #include "platform/prefix.h"
 #include "sim_test.h"
@@ -268,6 +270,21 @@ TEST(Environment, SvarcomShellsCanReloadAfterEveryChange) {
     EXPECT_EQ(Var(m), "new");
     EXPECT_EQ(m.Word(m.Linear(m.primary.prefix, comspecPointer)), pointer);
     EXPECT_FALSE(m.ShellsCanReload()) << "the simulated SvarCOM still checks its pointer";
+}
+
+// Under SvarCOM the walk that sets the COMSPEC pointer again after the
+// banner's store of the run counter is the walk that the result's store
+// then trusts: it must see the block as that store left it.
+TEST(Environment, SvarcomResultStoreAfterTheBanner) {
+    sim::Machine m(With({"r$$=?", "RUK=old", "COMSPEC=A:\\COMMAND.COM", "S=1"}, 256, Shell::SvarCom));
+    m.Run("Z \"new\"");
+    EXPECT_FALSE(m.out.empty()) << "the banner";
+    Strings strings = m.Environment();
+    EXPECT_EQ(std::count_if(strings.begin(), strings.end(), [](const std::string& s) { return s.compare(0, 4, "RUK=") == 0; }), 1);
+    EXPECT_EQ(Var(m), "new");
+    EXPECT_EQ(Var(m, "r$$"), "0") << "counted from 0 again";
+    EXPECT_EQ(Var(m, "S"), "1");
+    EXPECT_TRUE(m.ShellsCanReload());
 }
 
 TEST(Environment, ParentWordThatIsNoPrefixFallsBackToTheBreakWord) {

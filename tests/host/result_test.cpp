@@ -77,6 +77,18 @@ TEST_F(ResultTest, TrimResult) {
     }
 }
 
+// A result trimmed to nothing keeps its start: a full buffer of blanks
+// leaves no start at its end, where a one-character result would not fit.
+TEST_F(ResultTest, TrimmedToNothingKeepsItsStart) {
+    SetResult(std::string(255, ' '));
+    line.sw.flags[GlobalFlags] = SwitchTL | SwitchTR;
+    EXPECT_EQ(TrimResult(), 0);
+    EXPECT_EQ(resultStart, result.text);
+    SetResult("  x ");
+    EXPECT_EQ(TrimResult(), 1);
+    EXPECT_EQ(resultStart, result.text + 2);
+}
+
 TEST_F(ResultTest, ApplyCase) {
     SetResult("a b\xE9");
     line.sw.flags[GlobalFlags] = SwitchU | SwitchL;  // /U wins

@@ -7,10 +7,11 @@
 #include "platform/platform.h"
 
 u16 CountLevels(const u8* text) {
-    u8 backslashes = 0, length = 0;
-    for (; text[length] != 0; length++)
-        if (text[length] == '\\') backslashes++;
-    return Word(backslashes, length);
+    u16 backslashes = 0;
+    const u8* end = text;
+    for (; *end != 0; end++)
+        if (*end == '\\') backslashes++;
+    return (u16)(backslashes << 8 | (end - text));  // a path is under 256 characters
 }
 
 // YE /X: the drive DOS was started from.
@@ -23,7 +24,8 @@ u16 CurrentDirectory() {
         result.length = 1;
         return drive;
     }
-    u8 drive = line.secondLen ? (u8)(FoldKey(PREFIX[line.secondPos]) - 0x40) : 0;
+    u8 drive = 0;  // the current one; 1 is A
+    if (line.secondLen) drive = (u8)(FoldKey(PREFIX[line.secondPos]) - 0x40);
     result.text[0] = '\\';
     if (DosCurrentDirectory(drive, result.text + 1) != 0) return 0;
     u16 levels = CountLevels(result.text + 1);

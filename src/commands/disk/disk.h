@@ -25,10 +25,6 @@ u16 OpenAndMeasure(u16 pos, u16 len);
 extern u16 workBuffer;
 u16 AllocateWorkBuffer(u16 paragraphs);
 
-// Tests diskette drive 0 or 1: 0 when ready, else 100h plus the failure
-// code (a BIOS status or a DOS driver error code).
-u16 ProbeFloppy(u8 drive);
-
 // The drive that the second argument names (0 = A), or the current one;
 // drive A or B is probed first, and when that fails, the result is FFh, with
 // the failure code in hexadecimal as the result string.

@@ -20,7 +20,9 @@ u16 AllocateWorkBuffer(u16 paragraphs) {
 // /X: a diskette must be writable too.
 static const LocalSwitch writable = SwitchX;
 
-u16 ProbeFloppy(u8 drive) {
+// Tests diskette drive 0 or 1: 0 when ready, else 100h plus the failure
+// code (a BIOS status or a DOS driver error code).
+static u16 ProbeFloppy(u8 drive) {
     u16 buffer = AllocateWorkBuffer(64);
     u8 status = 0;
     if (line.sw.attribute != 0 || Low(DosTrueVersion()) >= 20) {
@@ -29,7 +31,7 @@ u16 ProbeFloppy(u8 drive) {
     } else {
         // Three attempts, as a diskette that was just changed or whose motor
         // is starting may fail the first ones; a controller failure is final.
-        for (u8 attempt = 0; attempt < 3; attempt++) {
+        for (u16 attempt = 0; attempt < 3; attempt++) {
             status = DisketteVerify(drive, buffer);
             if (status == 0 || status == 0x20) break;
         }
@@ -38,7 +40,8 @@ u16 ProbeFloppy(u8 drive) {
         u8 write = DisketteWriteTest(drive, buffer);
         if (write >= 1 && write <= 3) status = write;
     }
-    return status ? 0x100 | status : 0;
+    if (status == 0) return 0;
+    return 0x100 | status;
 }
 
 u8 DriveFromArgument() {
@@ -48,11 +51,14 @@ u8 DriveFromArgument() {
 
 u8 ProbedDrive() {
     u8 drive = DriveFromArgument();
-    if (drive >= 2) return drive;
-    u16 verdict = ProbeFloppy(drive);
-    if (verdict == 0) return drive;
-    AppendHex(Low(verdict));
-    return 0xFF;
+    if (drive < 2) {
+        u16 verdict = ProbeFloppy(drive);
+        if (verdict != 0) {
+            AppendHex(Low(verdict));
+            return 0xFF;
+        }
+    }
+    return drive;
 }
 
 u16 DiskSpace() {
@@ -61,7 +67,9 @@ u16 DiskSpace() {
     DiskFigures f;
     DosDiskFree((u8)(drive + 1), &f);
     if (f.sectorsPerCluster == 0xFFFF) return 0;
-    u32 sectors = (u32)f.sectorsPerCluster * (line.letters[0] == 'Q' ? f.totalClusters : f.freeClusters);
+    u16 clusters = f.freeClusters;
+    if (line.letters[0] == 'Q') clusters = f.totalClusters;  // the capacity
+    u32 sectors = (u32)f.sectorsPerCluster * clusters;
     // sectors x bytes per sector / 1024 needs 48 bits; in two 32-bit halves
     // of the sector count, the high half's bytes are exactly 64 kilobytes
     // per sector byte, so only the low half is rounded.

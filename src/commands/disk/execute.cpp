@@ -14,15 +14,16 @@
 static u16 OwnPath() {
     u16 env = (u16)(PREFIX[Prefix::Environment + 1] << 8 | PREFIX[Prefix::Environment]);
     u16 at = 0;
-    while (PeekByte(env, at) != 0) {
-        while (PeekByte(env, at) != 0)
+    while (PeekByte(env, at) != 0) {  // a string: to its zero
+        do
             if (++at >= 0x8000) return 0;
+        while (PeekByte(env, at) != 0);
         at++;
     }
     CopyFarToResult(env, (u16)(at + 3), 255);
-    u8 n = 0;
+    u16 n = 0;
     while (n < 255 && result.text[n] != 0) n++;
-    result.length = n;
+    result.length = (u8)n;
     return result.text[0];
 }
 
@@ -51,18 +52,19 @@ u16 ExecuteProgram() {
         // text of a batch file too: that is refused as DOS refuses a
         // program of an invalid format.
         const u8* extension = PREFIX + end - 4;
-        if (end - q >= 4 && extension[0] == '.' && FoldKey(extension[1]) == 'B' && FoldKey(extension[2]) == 'A' &&
-            FoldKey(extension[3]) == 'T')
+        if (end - q >= 4 && extension[0] == '.' && (extension[1] & 0xDF) == 'B' && (extension[2] & 0xDF) == 'A' &&
+            (extension[3] & 0xDF) == 'T')  // in either case
             return 11;
     }
-    u8 len = (u8)line.secondLen;
+    u16 len = line.secondLen;
     if (line.secondPos != 0) tail = line.secondPos - 1;
-    PREFIX[tail] = len;
+    PREFIX[tail] = (u8)len;
     PREFIX[tail + 1 + len] = '\r';
     // The first two names of the arguments go into the two FCBs.
     u8* first = PREFIX + (line.firstFilePos ? line.firstFilePos : tail + 1);
     u8* after = DosParseFcb(first, PREFIX + Prefix::Fcb1);
-    DosParseFcb(line.secondFilePos ? PREFIX + line.secondFilePos : after, PREFIX + Prefix::Fcb2);
+    if (line.secondFilePos) after = PREFIX + line.secondFilePos;
+    DosParseFcb(after, PREFIX + Prefix::Fcb2);
     // EXEC parameter block: the environment (0: a copy of RUK's), then the
     // command tail and the two FCBs as far pointers.
     static u16 block[7];

@@ -26,10 +26,13 @@ u16 OpenAndMeasure(u16 pos, u16 len) {
     // A drive's root and its current directory (\, C:\ and C:) have no
     // directory entry to open or to ask the attributes of, and DOSes
     // answer them differently: each is a directory when its drive is one.
-    if (len == 1 ? name[0] == '\\' : len - 2u < 2u && name[1] == ':' && (len == 2 || name[2] == '\\')) {
-        u8 drive = len == 1 ? 0 : (u8)((name[0] | 0x20) - 'a' + 1);  // 0: the current one
-        if (drive <= 26 && DosCurrentDirectory(drive, result.text) == 0) return 0;
+    u8 drive = 0xFF;  // none
+    if (len == 1) {
+        if (name[0] == '\\') drive = 0;  // the current one
+    } else if (len - 2u < 2u && name[1] == ':' && (len == 2 || name[2] == '\\')) {
+        drive = (u8)((name[0] | 0x20) - 'a' + 1);
     }
+    if (drive <= 26 && DosCurrentDirectory(drive, result.text) == 0) return 0;
     if (error != 5) return error;
     u16 attributes;
     error = DosGetAttributes(name, &attributes);
@@ -41,45 +44,42 @@ u16 OpenAndMeasure(u16 pos, u16 len) {
 // holds a named file, or of a named directory, with the root at 0.
 static u16 FullPath() {
     u8 name[130];
-    u8 len = (u8)line.secondLen;
+    u16 len = line.secondLen;
     CopyBytes(name, PREFIX + line.secondPos, len);
-    u8 last = len ? name[len - 1] : '\\';
-    bool directory = last == '\\' || last == ':' || last == '.';
-    if (last != '.' && directory) name[len++] = '.';
+    // A name that ends in \, : or . names a directory, and one that ends
+    // in \ or : is asked for as its "." entry; no name is the current one.
+    u8 last = '\\';
+    if (len != 0) last = name[len - 1];
+    u8 file = 0;
+    if (last == '\\' || last == ':') name[len++] = '.';
+    else if (last != '.') file = 1;
     name[len] = 0;
     result.text[0] = 0;  // what stays when DOS writes nothing
     DosTruename((const char*)name, result.text);
     u16 levels = CountLevels(result.text);
-    u8 depth = High(levels);
     result.length = Low(levels);
-    if (!directory) depth--;
-    if (result.length <= 3) depth--;
+    u8 depth = (u8)(High(levels) - file);
+    if (Low(levels) <= 3) depth--;  // the root
     return depth;
 }
 
-// What the local switches mean to F: /E (or /Y) asks for the date, and
-// then /C for the date as it is packed; otherwise /X gives the byte count
-// in hexadecimal as the result.
-static const LocalSwitch dateForm = SwitchE, packedDate = SwitchC, hexadecimalBytes = SwitchX;
+// What the local switches mean to F: /E (or /Y) asks for the date (and
+// the builder reads /C); otherwise /X gives the byte count in hexadecimal
+// as the result.
+static const LocalSwitch dateForm = SwitchE, hexadecimalBytes = SwitchX;
 
 u16 FileInformation() {
     if (line.letters[1] == 'P') return FullPath();
     if (u16 error = OpenAndMeasure(line.secondPos, line.secondLen)) return error;
     if (Given(dateForm)) {
         if (measured.handle == 0) return 0;
-        u32 stamp = DosFileDateTime(measured.handle);
-        u16 date = (u16)(stamp >> 16);
-        if (Given(packedDate)) {
-            SetResultNumber(date);
-            return date & 31;
-        }
-        CalendarDate day = {(u16)(1980 + (date >> 9)), (u8)(date >> 5 & 15), (u8)(date & 31)};
-        u16 code = (s16)line.sw.wait < 2 ? 2 : line.sw.wait;
-        return BuildDateTime(day, code, (u16)stamp);
+        u16 code = line.sw.wait;
+        if ((s16)code < 2) code = 2;  // the day; a file's date has no weekday
+        return BuildFileDateTime(DosFileDateTime(measured.handle), code);
     }
     u32 value = measured.size;  // 0 for a directory
     if (Given(hexadecimalBytes)) AppendHex(value);
-    if (line.sw.attribute == 0) value = value == 0 ? 0 : (value >> 10) + 1;
+    if (line.sw.attribute == 0 && value != 0) value = (value >> 10) + 1;  // any byte starts a kilobyte
     if (!Given(hexadecimalBytes)) SetResultNumber(value);
     return ScaleExitCode(value, 0);
 }

@@ -35,14 +35,14 @@ static u8 FindLabel(u8 drive) {
         fcb[0] = 0xFF;
         fcb[6] = 0x08;
         fcb[7] = drive;
-        for (u8 i = 8; i < 19; i++) fcb[i] = '?';
+        FillBytes(fcb + 8, '?', 11);  // any name
         if (DosFindFirstFcb(fcb, area) != 0) return 0;
         label += 2;
     }
-    u8 n = 11;
-    while (n != 0 && label[n - 1] <= ' ') n--;
-    for (u8 i = 0; i < n; i++) result.text[i] = label[i];
-    result.length = n;
+    CopyBytes(result.text, label, 11);
+    u16 n = 11;
+    while (n != 0 && result.text[n - 1] <= ' ') n--;
+    result.length = (u8)n;
     return n != 0;
 }
 
@@ -59,5 +59,5 @@ u16 VolumeLabel() {
     if (!Given(localOrRemote)) return found == 1;
     u16 attributes;
     if (DosRemote(drive, &attributes) != 0) return 0;
-    return attributes & 0x1000 ? 3 : 2;
+    return 2 + (attributes >> 12 & 1);  // 3 when bit 12 says remote
 }

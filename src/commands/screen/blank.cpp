@@ -16,10 +16,15 @@ static const LocalSwitch rowCount = SwitchX;
 u16 BlankScreen() {
     // /W asks for rows: the 8x14 set up to 25 (read as signed), 8x8 beyond.
     s16 rows = (s16)line.sw.wait;
-    if (rows != 0) VideoLoadRomFont(rows <= 25 ? 0x11 : 0x12);
+    if (rows != 0) {
+        u8 font = 0x11;  // 8x14
+        if (rows > 25) font = 0x12;  // 8x8
+        VideoLoadRomFont(font);
+    }
     // No row count (a value of 24 or less) means 25 rows.
     u8 lastRow = PeekByte(BiosData::Segment, BiosData::Rows);
-    extraRows = lastRow > 24 ? (u8)(lastRow - 24) : 0;
+    extraRows = 0;
+    if (lastRow > 24) extraRows = (u8)(lastRow - 24);
 
     u8 old = High(VideoReadCell());
     u8 attribute = line.sw.attribute;
@@ -39,7 +44,8 @@ u16 BlankScreen() {
     VideoSetCursor(0, 0);
     VideoClearWindow(line.sw.attribute, 0, ScreenCorner());
 
-    u16 value = Given(rowCount) ? (u16)(25 + extraRows) : old;
+    u16 value = old;
+    if (Given(rowCount)) value = (u16)(25 + extraRows);
     if (!line.eModifier) return SetResultNumber(value);
     AppendHex(value);
     return value;

@@ -25,10 +25,9 @@ u16 Coprocessor() {
 // eight bytes of the BIOS date as the ROM holds them.  One read brings the
 // date (F000:FFF5h) and, two bytes behind it, the model byte (FFFEh).
 static u16 Model() {
-    u8* text = result.text;
-    text[0] = text[1] = text[2] = ' ';
-    FarRead(text + 3, 0xF000, 0xFFF5, 10);
-    u8 model = text[12];
+    result.text[0] = result.text[1] = result.text[2] = ' ';
+    FarRead(result.text + 3, 0xF000, 0xFFF5, 10);
+    u8 model = result.text[12];
     AppendHex(model);
     result.length = 11;
     return model;
@@ -41,12 +40,13 @@ u16 AnsiModel() {
     if (line.eModifier) return Model();
     DosFlushKeyboard();
     DosDisplayString("\x1b[6n$");
-    bool answered = DosDirectInput(false) != 0;
-    if (answered) {
+    const char* erase = "\b\b\b\b    $";
+    u16 answered = 0;
+    if (DosDirectInput(false) != 0) {
         DosDirectInput(true);  // the rest of the report
-        DosDisplayString("\b\b\b$");
-    } else {
-        DosDisplayString("\b\b\b\b    $");
+        erase = "\b\b\b$";
+        answered = 1;
     }
+    DosDisplayString(erase);
     return SetResultNumber(answered);
 }

@@ -17,12 +17,18 @@ static const LocalSwitch noPrintScreen = SwitchX;
 u16 PrinterReady() {
     ShowPrompt();
     NewLine();
-    u8 status = PrinterStatus(line.eModifier ? 0x01 : 0x02);
+    u8 function = 0x02;  // the status
+    if (line.eModifier) function = 0x01;  // initialise
+    u8 status = PrinterStatus(function);
     u16 mask = SecondArgumentNumber();
     // The mask's high byte passes unchanged.
     if (mask != 0) return SetResultNumber(mask & (0xFF00 | status));
-    u8 ready = !(status & errorBits) && (status & readyBits);
-    // The print-screen status: 01h makes the BIOS ignore the key.
-    if (line.eModifier) PokeByte(BiosData::Segment, BiosData::PrintScreenStatus, (u8)(Given(noPrintScreen) || !ready));
+    u16 ready = 0;
+    u8 keyIgnored = 1;  // the print-screen status: 01h makes the BIOS ignore the key
+    if (!(status & errorBits) && (status & readyBits)) {
+        ready = 1;
+        if (!Given(noPrintScreen)) keyIgnored = 0;
+    }
+    if (line.eModifier) PokeByte(BiosData::Segment, BiosData::PrintScreenStatus, keyIgnored);
     return SetResultNumber(ready);
 }

@@ -9,7 +9,7 @@
 
 // The version word with the major number in its low byte.
 static u16 ReportVersion(u16 version) {
-    u8 major = Low(version), minor = High(version);
+    u16 major = Low(version), minor = High(version);
     SetResultNumber(line.eModifier ? minor : major);
     return (u16)(major * 10 + minor / 10);
 }

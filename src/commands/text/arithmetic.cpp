@@ -7,7 +7,8 @@
 u16 Arithmetic() {
     u16 a = SecondArgumentNumber();
     u16 b = line.sw.wait;
-    u8 op = line.quotedLen != 0 ? PREFIX[line.quotedPos] : 0;
+    u8 op = 0;
+    if (line.quotedLen != 0) op = PREFIX[line.quotedPos];
     u32 value;
     switch (op) {
     case '-': value = (u16)(a - b); break;

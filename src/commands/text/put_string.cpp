@@ -11,12 +11,13 @@
 // The "&name" form: the value of the variable name, from the block that the
 // result would go to.  The closing double quote becomes the name's "=".
 static void CopyVariable() {
-    const u8* key = PREFIX + line.quotedPos + 1;
-    PREFIX[line.quotedPos + line.quotedLen] = '=';
-    u16 at = LocateVariable(key, line.quotedLen, false);
+    u8* key = PREFIX + line.quotedPos + 1;
+    u16 len = line.quotedLen;
+    key[len - 1] = '=';
+    u16 at = LocateVariable(key, len, false);
     Clear(SwitchM);  // the result goes to the parent
     if (at == 0xFFFF) return;
-    u16 value = (u16)(at + line.quotedLen);
+    u16 value = (u16)(at + len);
     CopyFarToResult(env.segment, value, (u8)(FarFind(env.segment, value, 255, 0) - value));
 }
 
@@ -35,11 +36,14 @@ static void ReadInputLine() {
     }
     u16 read;
     if (DosRead(0, result.text, 254, &read) != 0) read = 0;
-    u8 n = 0;
-    while (n < read && result.text[n] != '\r' && result.text[n] != '\n' && result.text[n] != 0x1A) n++;
-    result.length = n;
+    u16 n = 0;
+    for (; n < read; n++) {
+        u8 c = result.text[n];
+        if (c == '\r' || c == '\n' || c == 0x1A) break;
+    }
+    result.length = (u8)n;
     result.text[n] = '\r';
-    DosWrite(1, result.text, (u8)(n + 1));
+    DosWrite(1, result.text, (u16)(n + 1));
 }
 
 // /X: the last characters, as many as the second argument says, instead
@@ -56,26 +60,25 @@ u16 PutString() {
     } else {
         CopyToResult(0, (u8)line.quotedLen);  // nothing without a quoted argument
     }
-    u8 len = result.length;
+    u16 len = result.length;
     u16 skip = SecondArgumentNumber();
     if (skip >= len) {
         result.length = 0;
         return 0;
     }
-    u8 rest = (u8)(len - skip);
+    len = (u16)(len - skip);  // what is left
     if (Given(lastOnes)) {
-        resultStart += rest;
-        len = (u8)skip;
+        resultStart += len;
+        len = skip;
     } else {
         resultStart += skip;
-        len = rest;
     }
     u16 wait = line.sw.wait;
-    if (wait != 0 && wait < len) len = (u8)wait;
-    result.length = len;
+    if (wait != 0 && wait < len) len = wait;
+    result.length = (u8)len;
     // /W1: the character's code as the exit code, and under /A as the result.
     u16 exitCode = TrimResult();
-    if (exitCode == 1 && line.sw.wait == 1) {
+    if (exitCode == 1 && wait == 1) {
         exitCode = *resultStart;
         if (line.sw.attribute != 0) {
             ResetResultStart();

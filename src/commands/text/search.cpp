@@ -9,11 +9,6 @@
 
 static const LocalSwitch fromTheRight = SwitchX;
 
-// Whether the second argument stands at offset at of the quoted argument.
-static bool MatchesAt(u16 at) {
-    return FarEqual(OwnSegment(), (u16)(line.quotedPos + at), PREFIX + line.secondPos, line.secondLen);
-}
-
 u16 SearchString() {
     u16 length = line.quotedLen;
     u16 wanted = line.secondLen;
@@ -24,13 +19,14 @@ u16 SearchString() {
         // The whole match lies in the quoted argument; under /X the search
         // starts skip characters before its end and goes left.
         u16 last = (u16)(length - wanted);  // the last place a match fits
-        u16 at = skip;
+        u16 at = skip, step = 1;
         if (Given(fromTheRight)) {
             at = (u16)(length - skip - 1);
             if (at > last) at = last;
+            step = 0xFFFF;  // left of 0 wraps above last
         }
-        for (; at <= last; Given(fromTheRight) ? at-- : at++) {  // left of 0 wraps above last
-            if (MatchesAt(at)) {
+        for (; at <= last; at = (u16)(at + step)) {
+            if (FarEqual(OwnSegment(), (u16)(line.quotedPos + at), PREFIX + line.secondPos, wanted)) {
                 found = (u16)(at + 1);
                 break;
             }

@@ -12,18 +12,19 @@
 // are cut to 18 hours.
 u16 SecondsUntil(u16 timeOfDay) {
     u32 time = DosGetTime();
-    u16 wanted = (u16)((u8)(timeOfDay / 100) * 60 + timeOfDay % 100);
-    u16 now = (u16)((u8)(time >> 24) * 60 + (u8)(time >> 16));
+    u16 hours = timeOfDay / 100;
+    u16 wanted = (u16)((u8)hours * 60 + (timeOfDay - hours * 100));
+    u16 hourMinute = (u16)(time >> 16);
+    u16 now = (u16)(High(hourMinute) * 60 + Low(hourMinute));
     if ((s16)wanted < (s16)now) wanted = (u16)(wanted + 1440);
     u16 minutes = (u16)(wanted - now);
     if (minutes == 0) return 0;
     if (minutes >= 1093) return 64800;
-    return (u16)(minutes * 60 - (u8)(time >> 8));
+    return (u16)(minutes * 60 - High((u16)time));  // less the seconds of this minute
 }
 
-// What /X and /C mean to H: the /W value is a time of day (hhmm) to wait
-// for, and the date comes packed as in a directory entry.
-static const LocalSwitch untilTimeOfDay = SwitchX, packedDate = SwitchC;
+// What /X means to H: the /W value is a time of day (hhmm) to wait for.
+static const LocalSwitch untilTimeOfDay = SwitchX;
 
 u16 DateAndTime() {
     if (line.sw.wait != 0) {
@@ -40,18 +41,21 @@ u16 DateAndTime() {
     }
     // The date and the time of one moment: the date is read again after
     // the time, and both again when midnight came between.
-    u8 dayOfWeek;
     u32 date, time;
     do {
-        date = DosGetDate(&dayOfWeek);
+        date = DosGetDate(&moment.part[Weekday]);
         time = DosGetTime();
-    } while (DosGetDate(&dayOfWeek) != date);
+    } while (DosGetDate(&moment.part[Weekday]) != date);
 
-    if (Given(packedDate)) {
-        SetResultNumber((u16)(((date >> 16) - 1980) << 9 | (u8)(date >> 8) << 5 | (u8)date));
-        return (u8)date;  // the day
-    }
+    u16 monthDay = (u16)date;
+    moment.year = (u16)(date >> 16);
+    moment.part[Month] = High(monthDay);
+    moment.part[Day] = Low(monthDay);
+    u16 hourMinute = (u16)(time >> 16), secondHundredths = (u16)time;
+    moment.part[Hour] = High(hourMinute);
+    moment.part[Minute] = Low(hourMinute);
+    moment.part[Second] = High(secondHundredths);
+    moment.part[Hundredths] = Low(secondHundredths);
     u16 code = SecondArgumentNumber();
-    if (code == 0 || (code & 1)) AppendComponent(dayOfWeek, 0);
-    return BuildDateTimeAt(date, code, time);
+    return BuildDateTime(code != 0 ? code : 1 << Weekday);  // 0 is the weekday
 }

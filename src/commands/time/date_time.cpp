@@ -6,6 +6,8 @@
 #include "core/result.h"
 #include "platform/platform.h"
 
+Moment moment;
+
 // The country setting, laid out as DOS function 3800h fills it.
 struct CountryFormat {
     u16 dateOrder;  // 0 month-day-year, 1 day-month-year, 2 year-month-day
@@ -19,106 +21,110 @@ RUK_CHECK(CountryBuffer, sizeof(CountryFormat) == 34);  // the buffer of functio
 
 static CountryFormat country;
 
-// The text of the E form is built inside the result buffer: the numbers
-// are formatted at its beginning, the components appended behind room for
-// the longest prefix text, which joins them in front at the end.  The
-// result string then begins where the prefix does.
-static u8* const components = result.text + 136;  // a prefix text is under 128 characters
-static u8 componentsLength;  // at most 22
-static bool appended;  // a component came; in the plain form the first ends the build
-static bool zeroFill;  // switched on by /S
-static u16 exitValue;
+// The parts in the order they stand, by date order: the weekday, the date,
+// then the time, whose parts stand in the order of their numbers.
+static const u8 partOrders[3][4] = {
+    {Weekday, Month, Day, Year}, {Weekday, Day, Month, Year}, {Weekday, Year, Month, Day}};
 
-void AppendComponent(u16 value, u8 separator) {
-    bool first = !appended;
-    appended = true;
-    if (!line.eModifier) {
-        if (first) {
-            SetResultNumber(value);
-            exitValue = value >= 1900 ? (u16)(value - 1900) : value;
-        }
-        return;
+// The text of the E form is built inside the result buffer: each part is
+// formatted at its beginning and appended behind room for the longest
+// prefix text, which joins the parts in front at the end.  The result
+// string then begins where the prefix does.
+#define PARTS (result.text + 136)  // a prefix text is under 128 characters
+
+// What /C means to H and to F's date: the date as one number, packed as in
+// a directory entry, and the day as the exit code.
+static const LocalSwitch packedDate = SwitchC;
+
+u16 BuildDateTime(u16 code) {
+    if (Given(packedDate)) {
+        SetResultNumber((u16)((moment.year - 1980) << 9 | moment.part[Month] << 5 | moment.part[Day]));
+        return moment.part[Day];
     }
-    u8* p = components + componentsLength;
-    if (!first) {
-        if (separator != 0) *p++ = separator;
-    } else if (line.quotedPos == 0) {
-        separator = 0;
-    }
-    SetResultNumber(value);
-    u8 digits = result.length;
-    if (digits == 1)
-        *p++ = zeroFill || line.sw.attribute == 0xFF || (separator != 0 && separator != ' ') ? '0' : ' ';
-    CopyBytes(p, result.text, digits);
-    componentsLength = (u8)(p + digits - components);
-}
-
-// Components by number: day, month, year, hour, minute, second and
-// hundredths.  Each date order is a sequence of three 3-bit numbers, the
-// first in the low bits; the time follows the date.
-static const u16 componentBits[7] = {2, 4, 8 | 512, 16, 32, 64, 256};
-static const u16 dateOrders[3] = {1 | 0 << 3 | 2 << 6, 0 | 1 << 3 | 2 << 6, 2 | 1 << 3 | 0 << 6};
-static const u16 timeOrder = 3 | 4 << 3 | 5 << 6 | 6 << 9;
-
-u16 BuildDateTimeAt(u32 date, u16 code, u32 time) {
     // What DOS leaves unfilled reads back as the initial setting (the
     // builder reads no other field).
     country.dateOrder = 0;
     country.dateSeparator = '-';
     country.timeSeparator = ':';
     u16 countryCode = DosCountryInfo((u8*)&country);
+    // An order that DOS should not report counts as month-day-year.
+    u16 order = country.dateOrder <= 2 ? country.dateOrder : 0;
+    // A one-digit part is filled with a 0 behind a separator, else with a
+    // blank (with a 0 under /A); /S fills the date and time with zeros.
+    u8 blankFill = line.sw.attribute == 0xFF ? '0' : ' ';
+    u8 fill = blankFill;
     const GlobalSwitch dateFormat = SwitchS;  // the /S value orders and separates the date
     if (Given(dateFormat)) {
-        u8 v = line.sw.sound;
+        u16 v = line.sw.sound;
         if (v & 4) {
             country.dateSeparator = country.timeSeparator = 0;
-            zeroFill = true;
-            v = (u8)(v - 4);
+            fill = '0';
+            v -= 4;
         }
-        if (v <= 2) country.dateOrder = v;
+        if (v <= 2) order = v;
     }
 
-    u16 year = (u16)(date >> 16);
-    u16 values[7];
-    values[0] = (u8)date;
-    values[1] = (u8)(date >> 8);
-    values[2] = code & 512 ? (u16)(year % 100) : year;
-    for (u8 c = 6; c >= 3; c--, time >>= 8) values[c] = (u8)time;
-    // The hundredths only in the plain form, where they come only when
-    // nothing else does.
-    if (line.eModifier) code &= (u16)~256;
-    // An order that DOS should not report counts as month-day-year.
-    u32 sequence = dateOrders[country.dateOrder <= 2 ? country.dateOrder : 0] | (u32)timeOrder << 9;
-    for (u8 i = 0; i < 7; i++, sequence >>= 3) {
-        u8 c = (u8)(sequence & 7);
-        u16 bit = componentBits[c];
-        if (!(code & bit)) continue;
-        // The hour stands after a blank; minute and second after the time
-        // separator once an earlier time component stands.
-        AppendComponent(values[c], c < 3                             ? country.dateSeparator
-                                   : code & (bit - 1) & (16 | 32) ? country.timeSeparator
-                                                                  : ' ');
+    // The parts chosen, part n by bit n: the odd/even bit gives way to the
+    // hundredths, which come only in the plain form, where they come only
+    // when nothing else does.
+    u16 chosen = code & 0x7F;
+    if (!line.eModifier && (code & 256)) chosen |= 1 << Hundredths;
+    if (code & 512) {
+        chosen |= 1 << Year;
+        moment.year %= 100;  // in two digits
     }
-
-    // Finish.
-    u16 exitCode;
-    if (!line.eModifier) {
-        exitCode = !appended ? 0 : code & 128 ? exitValue & 1 : exitValue;
-    } else {
-        u8 prefixLength = (u8)line.quotedLen;  // 0 without a quoted argument
-        resultStart = components - prefixLength;
-        CopyToResult(0, prefixLength);
-        result.length = (u8)(result.length + componentsLength);
-        TrimResult();
-        exitCode = countryCode;  // whose low byte is the exit code
+    u8* p = PARTS;
+    for (u16 i = 0; i < 8; i++) {
+        u16 c = i < 4 ? partOrders[order][i] : i;
+        u16 bit = (u16)(1 << c);
+        if (!(chosen & bit)) continue;
+        u16 value = c == Year ? moment.year : moment.part[c];
+        if (!line.eModifier) {  // the first part is the whole result
+            SetResultNumber(value);
+            if (value >= 1900) value = (u16)(value - 1900);
+            return code & 128 ? value & 1 : value;
+        }
+        // The weekday stands first, filled as at the very start; the
+        // date's parts stand after the date separator; the hour after a
+        // blank, and minute and second after the time separator once an
+        // earlier part of the time stands.
+        u8 separator = ' ', pad = fill;
+        if (c == Weekday) pad = blankFill;
+        else if (c <= Year) separator = country.dateSeparator;
+        else if (chosen & (bit - 1) & (1 << Hour | 1 << Minute)) separator = country.timeSeparator;
+        if (p == PARTS) {
+            if (line.quotedPos == 0) separator = 0;  // the very start
+        } else if (separator != 0) {
+            *p++ = separator;
+        }
+        if (separator != 0 && separator != ' ') pad = '0';
+        SetResultNumber(value);
+        u16 digits = result.length;
+        if (digits == 1) *p++ = pad;
+        CopyBytes(p, result.text, digits);
+        p += digits;
     }
-    componentsLength = 0;
-    appended = false;
-    zeroFill = false;
-    return exitCode;
+    if (!line.eModifier) return 0;  // nothing chosen
+    u8 prefixLength = (u8)line.quotedLen;  // 0 without a quoted argument
+    resultStart = PARTS - prefixLength;
+    CopyToResult(0, prefixLength);
+    result.length = (u8)(result.length + (p - PARTS));
+    TrimResult();
+    return countryCode;  // whose low byte is the exit code
 }
 
-u16 BuildDateTime(CalendarDate date, u16 code, u16 packedTime) {
-    u32 time = (u32)(packedTime >> 11) << 24 | (u32)(packedTime >> 5 & 63) << 16 | (u32)(packedTime & 31) << 9;
-    return BuildDateTimeAt((u32)date.year << 16 | date.month << 8 | date.day, code, time);
+// The date packs (year - 1980) << 9 | month << 5 | day, the time hour << 11
+// | minute << 5 | second / 2: each field is taken from the low bits.
+u16 BuildFileDateTime(u32 stamp, u16 code) {
+    u16 date = (u16)(stamp >> 16), time = (u16)stamp;
+    moment.part[Day] = (u8)(date & 31);
+    date >>= 5;
+    moment.part[Month] = (u8)(date & 15);
+    moment.year = (u16)(1980 + (date >> 4));
+    moment.part[Second] = (u8)((time & 31) * 2);
+    time >>= 5;
+    moment.part[Minute] = (u8)(time & 63);
+    moment.part[Hour] = (u8)(time >> 6);
+    moment.part[Hundredths] = 0;
+    return BuildDateTime(code & (u16)~1);
 }

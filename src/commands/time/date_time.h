@@ -4,31 +4,29 @@
 
 #include "platform/types.h"
 
-// A date as DOS function 2Ah reports it: the full year, month 1 to 12, day
-// of the month 1 to 31.
-struct CalendarDate {
+// The parts of a moment by number: a code chooses part n by its bit n,
+// except that 256 chooses the hundredths (128 asks for odd or even), and
+// 512 the year in two digits.
+enum DatePart { Weekday, Day, Month, Year, Hour, Minute, Second, Hundredths };
+
+// The moment to show: each part by its number (0 Sunday for the weekday),
+// the year, which takes a word, apart.
+struct Moment {
+    u8 part[8];  // part[Year] is not used
     u16 year;
-    u8 month;
-    u8 day;
 };
+extern Moment moment;
 
-// Builds the components that code selects, in the country's order, into
-// the result string (E form) or as one number (plain form), and returns
-// the exit code.  The prefix text is the quoted argument when there is one.
-// The time components come from packedTime (DOS directory format): the
-// builder for F and a file's date.
-u16 BuildDateTime(CalendarDate date, u16 code, u16 packedTime);
+// Builds the parts of the moment that code chooses, in the country's
+// order, into the result string (E form) or as one number (plain form),
+// and returns the exit code.  The prefix text is the quoted argument when
+// there is one.  Under /C the result is the packed date instead.
+u16 BuildDateTime(u16 code);
 
-// The same with the date and the time as DOS functions 2Ah and 2Ch report
-// them (DosGetDate: the year high, month, day; DosGetTime: hour, minute,
-// second, hundredths from the top byte), for a caller that has read the
-// two together.
-u16 BuildDateTimeAt(u32 date, u16 code, u32 time);
-
-// One component, with its separator (0: none), appended to the text of the
-// E form; in the plain form the first one produced is the result and ends
-// the build.
-void AppendComponent(u16 value, u8 separator);
+// The same for a file's date and time as DOS function 5700h reports them,
+// packed as in a directory entry (the date in the high word), with the
+// code of F: it has no weekday.
+u16 BuildFileDateTime(u32 stamp, u16 code);
 
 // The seconds from now until a time of day written hhmm (H /X).
 u16 SecondsUntil(u16 timeOfDay);

@@ -1,6 +1,7 @@
 @echo off
-rem H and HE against DOSBox's clock and country (month-day-year, "-" and
-rem ":", country 1).  What depends on the moment goes to CLOCK.TXT, which
+rem H and HE against the DOS's clock and country (month-day-year, "-" and
+rem ":", country 1; DOSBox-X's own DOS writes "/" between the date's
+rem parts).  What depends on the moment goes to CLOCK.TXT, which
 rem check.sh compares with the host's clock; OUT.TXT gets what does not:
 rem label=ERRORLEVEL, then the value of RUK in brackets.  The first run
 rem shows the banner, so it goes to NUL.

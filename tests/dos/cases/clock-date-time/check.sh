@@ -3,7 +3,7 @@
 # clock, whose local time DOSBox takes at its start.  The moment is that of
 # the file's last change, so a test run at midnight does not fail.
 #
-#   check.sh DRIVE-FOLDER
+#   check.sh DRIVE-FOLDER DOS
 
 set -u
 file=$(find "$1" -maxdepth 1 -iname CLOCK.TXT -print -quit)
@@ -21,8 +21,12 @@ expect() {  # label, wanted
         status=1
     fi
 }
-expect date "${m/#0/ }-$d-$Y"
-expect date-zero "$m-$d-$Y"
+# DOSBox-X's own DOS separates the date's parts with "/", the others
+# with "-".
+sep=-
+case ${2:-} in 8086 | 80186 | 286) sep=/ ;; esac
+expect date "${m/#0/ }$sep$d$sep$Y"
+expect date-zero "$m$sep$d$sep$Y"
 expect year "$Y"
 expect year-code $((Y - 1900))
 expect weekday "$w"

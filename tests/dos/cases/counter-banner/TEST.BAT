@@ -2,7 +2,8 @@
 rem The run counter r$$: the banner goes to standard output on the first
 rem run and on every sixteenth after it, and the counter starts again at 0.
 rem Standard output is captured, so the banner lines land in OUT.TXT.
-rem MS-DOS 4.00's COMMAND.COM and SvarCOM look a %NAME% up in upper case:
+rem MS-DOS 4.00's COMMAND.COM, SvarCOM and DOSBox-X's shell look a %NAME%
+rem up in upper case:
 rem there %r$$% reads nothing, and only SET shows the counter.
 
 RUK Z "first">>OUT.TXT

@@ -10,7 +10,8 @@ echo [%RUK%]>>OUT.TXT
 RUK FP 'c:\dos\x.com'
 call EL.BAT fp-file
 echo [%RUK%]>>OUT.TXT
-rem DOSBox keeps the dot of NAME. in the full path, where DOS drops it.
+rem DOSBox and DOSBox-X keep the dot of NAME. in the full path, where DOS
+rem drops it.
 RUK FP 'DOS\UTIL\NAME.'
 call EL.BAT fp-dot
 echo [%RUK%]>>OUT.TXT

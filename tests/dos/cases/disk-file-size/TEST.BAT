@@ -42,7 +42,9 @@ echo [%RUK%]>>OUT.TXT
 RUK F 'NODIR\NONE.BIN'
 call EL.BAT no-path
 echo [%RUK%]>>OUT.TXT
-rem The date: DATED.TXT is of 15 June 1999.
+rem The date: DATED.TXT is of 15 June 1999.  FE writes it in the format of
+rem the country: DOSBox-X's own DOS separates the date's parts with /, the
+rem others with -.
 RUK F DATED.TXT /E /C
 call EL.BAT date
 echo [%RUK%]>>OUT.TXT

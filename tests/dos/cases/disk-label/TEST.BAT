@@ -1,12 +1,13 @@
 @echo off
-rem L: volume labels (DOSBox names C: C_DRIVE, the QEMU runs RUKDISK), the
-rem serial number (0000-1234 in DOSBox, boot.sh's disks have 1234-5678),
-rem LE's comparison and the local or remote answer.  D: is
-rem labelled MYDISK (prepare.sh).  Drive A: is empty in DOSBox and holds
-rem the boot diskette elsewhere: FreeDOS's is labelled FREEDOS, MS-DOS
-rem 4.00's has no label.
+rem L: volume labels (DOSBox names C: C_DRIVE, DOSBox-X gives its folder
+rem none, boot.sh's disks are RUKDISK), the serial number (0000-1234 in
+rem DOSBox and DOSBox-X, boot.sh's disks have 1234-5678), LE's comparison
+rem and the local or remote answer.  D: is labelled MYDISK (prepare.sh).
+rem Drive A: is empty in DOSBox and DOSBox-X (their diskette BIOSes fail
+rem the read with 4 and 1) and holds the boot diskette elsewhere:
+rem FreeDOS's is labelled FREEDOS, MS-DOS 4.00's has no label.
 RUK Z " " /V&r$$>NUL
-if "%1"=="dosbox" mount d d -label MYDISK >NUL
+if "%2"=="dosbox" mount d d -label MYDISK >NUL
 RUK L
 call EL.BAT l-c
 echo [%RUK%]>>OUT.TXT

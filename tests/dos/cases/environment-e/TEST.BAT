@@ -1,8 +1,9 @@
 @echo off
 rem E: the free bytes of the environment, or its capacity under /X.
-rem The shell starts with PATH and COMSPEC only; the first run adds r$$.
-rem The primary environment holds 1088 bytes in DOSBox and 512 on the QEMU
-rem DOSes (their CONFIG.SYS).  4DOS keeps the command line of the latest
+rem The shell starts with PATH and COMSPEC only (DOSBox-X's with PROMPT as
+rem well); the first run adds r$$.  The primary environment holds 1088
+rem bytes in DOSBox, 720 in DOSBox-X and 512 on the DOSes that boot (their
+rem CONFIG.SYS).  4DOS keeps the command line of the latest
 rem external program or batch file in CMDLINE, so there the free space
 rem depends on the run's own command line.
 

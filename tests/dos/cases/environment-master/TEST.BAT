@@ -5,7 +5,8 @@ rem COMMAND /C runs one and two levels deep: ZM.BAT stores %1 under /M as
 rem %2, EM.BAT stores E /M /X as %1, DEEP.BAT runs its arguments through
 rem another COMMAND /C.  A plain store there (Z.BAT) lands in the secondary
 rem shell's copy and is gone when that shell ends.  The primary block holds
-rem 1088 bytes in DOSBox and 512 on the QEMU DOSes (their CONFIG.SYS).  The
+rem 1088 bytes in DOSBox, 720 in DOSBox-X and 512 on the DOSes that boot
+rem (their CONFIG.SYS).  The
 rem batch files inside COMMAND /C run one program each, their last line:
 rem SvarCOM's COMMAND /C ends a batch file after its first program.  (The
 rem quotes are in the batch files: DOSBox's COMMAND /C drops them from its

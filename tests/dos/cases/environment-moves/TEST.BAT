@@ -5,7 +5,7 @@ rem the COMSPEC it last saw, which such a store moves.  AA stands before
 rem COMSPEC once a program has run (SvarCOM puts COMSPEC last each time it
 rem starts); r$$ too.  The same once more inside COMMAND /C, whose copy of
 rem the environment holds AA before COMSPEC as well (Z.BAT stores %1 as
-rem %2).
+rem %2).  DOSBox-X's shell starts with PROMPT as well.
 set AA=1
 RUK Z " " /V&r$$>NUL
 RUK Z "22" /VAA

@@ -28,9 +28,9 @@ SCRDUMP OUT.TXT
 if not exist NONE.TXT goto locked
 echo NONE.TXT was created>>OUT.TXT
 
-rem a read-only file (prepare.sh): in DOSBox one on a CD-ROM drive
+rem a read-only file (prepare.sh): in DOSBox and DOSBox-X one on a CD-ROM drive
 :locked
-if "%1"=="dosbox" mount d d -t cdrom >NUL
+if "%2"=="dosbox" mount d d -t cdrom >NUL
 cls
 RUK Z "abc" /V@D:\LOCKED.TXT
 call EL.BAT read-only

@@ -53,8 +53,8 @@ RUK VC $0A05 /X
 RUK VC /X
 call EL.BAT position
 echo [%RUK%]>>OUT.TXT
-rem BR: the Ctrl-Break flag, off as DOSBox and MS-DOS 4.00 start, on as the
-rem FreeDOS kernel does
+rem BR: the Ctrl-Break flag, off as DOSBox, DOSBox-X and MS-DOS 4.00 start,
+rem on as the FreeDOS kernel does
 RUK BR 1
 call EL.BAT break-on
 echo [%RUK%]>>OUT.TXT

@@ -5,9 +5,13 @@ echo inner sees [%RUK%]>>OUT.TXT
 RUK Z "inner"
 echo inner stored [%RUK%]>>OUT.TXT
 
-rem The copy's size is the shell's: 128 bytes in DOSBox, 160 on MS-DOS
-rem 4.00, 304 for FreeCOM, 512 for 4DOS.  Padding leaves 97 bytes free on
-rem each when E runs.
+rem The copy's size is the shell's: 128 bytes in DOSBox, 1152 in DOSBox-X,
+rem 160 on MS-DOS 4.00, 304 for FreeCOM, 512 for 4DOS.  Padding leaves 97
+rem bytes free on each when E runs.  MS-DOS 4.00's GOTO finds no label for
+rem msdos4-8086 where :msdos4 comes first, so the DOSes booted on the 8086
+rem go to their DOS's label through IF.
+if "%1"=="msdos4-8086" goto msdos4
+if "%1"=="freedos-8086" goto freedos
 goto %1
 :msdos4
 set P1=xxxxxxxxxxxx
@@ -15,6 +19,18 @@ goto padded
 :freedos
 set P1=xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
 set P2=xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+goto padded
+:8086
+:80186
+:286
+set P1=xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+set P2=xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+set P3=xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+set P4=xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+set P5=xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+set P6=xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+set P7=xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+set P8=xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
 goto padded
 :4dos
 set P1=xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
@@ -53,6 +69,11 @@ set RUK?=
 set P1=
 set P2=
 set P3=
+set P4=
+set P5=
+set P6=
+set P7=
+set P8=
 
 rem /M writes into the first shell; the &NAME form reads there under /M
 rem and still writes here

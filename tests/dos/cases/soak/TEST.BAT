@@ -4,14 +4,20 @@ rem end: stores that fit, stores that do not, removals, counting and the
 rem banner every sixteenth run.  Afterwards every other variable must
 rem stand as it was, and the run counter must have kept its rhythm.
 rem All standard output goes to B.TXT, where check.sh counts the banners.
+rem FreeDOS on an 8 MHz 8086 takes some 560 s of its machine's time for it
+rem (MS-DOS 4.00 some 220 s), so time-limit gives it 900.
 RUK Z "" /V->>B.TXT
 set PAD1=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA
 set PAD2=BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
 set PAD3=CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCC
-rem The primary environment holds 1088 bytes in DOSBox and 512 on the
-rem QEMU DOSes, so the padding differs.  4DOS writes each external
+rem The primary environment holds 1088 bytes in DOSBox, 720 in DOSBox-X
+rem and 512 on the DOSes that boot, so the padding differs.  4DOS writes each external
 rem program's command line into CMDLINE, the loop's longest 43 bytes longer
 rem than that of the E run below, so there E finds that much more room.
+rem MS-DOS 4.00's GOTO finds no label for msdos4-8086 where :msdos4 comes
+rem first, so the DOSes booted on the 8086 go to their DOS's label by IF.
+if "%1"=="msdos4-8086" goto msdos4
+if "%1"=="freedos-8086" goto freedos
 goto %1
 :dosbox
 set PAD4=DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD
@@ -23,6 +29,12 @@ set PAD9=IIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII
 goto filled
 :4dos
 set PAD9=IIIIIIIIIIIIIIIIIIIIIIIIII
+goto filled
+:8086
+:80186
+:286
+set PAD4=JJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJJ
+set PAD5=KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK
 goto filled
 :msdos4
 :freedos

@@ -1,10 +1,14 @@
 @echo off
-rem 7: DOSBox's equipment word reports a coprocessor; 7E: the processor
-rem class, 3 on anything RUK runs on.  AE: the model byte FCh and the BIOS
-rem date of DOSBox's ROM, or of QEMU's (SeaBIOS).  A: nothing answers the
-rem position request (DOSBox's console takes it as an escape sequence but
-rem sends no report; the QEMU DOSes load no ANSI driver), so the answer is 0
-rem and the four blanks leave the cursor four places on, where the echo lands.
+rem 7: DOSBox's equipment word reports a coprocessor (DOSBox-X's too); 7E:
+rem the processor class, 0 on DOSBox-X's 8086, 1 on its 80186, 2 on its
+rem 80286, 3 on the later processors of DOSBox and QEMU.  AE: the model byte FCh and the BIOS
+rem date of DOSBox's ROM (DOSBox-X's has the same), or of QEMU's (SeaBIOS).
+rem A: DOSBox-X's own DOS has ANSI.SYS built in, which answers the position
+rem request: the answer is 1, and the echo lands at the start of the row.
+rem Elsewhere nothing answers it (DOSBox's console takes it as an escape
+rem sequence but sends no report; the DOSes that boot load no ANSI driver),
+rem so the answer is 0 and the four blanks leave the cursor four places on,
+rem where the echo lands.
 RUK Z "" /V->NUL
 RUK 7
 call EL.BAT coprocessor

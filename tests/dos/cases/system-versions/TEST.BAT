@@ -1,10 +1,10 @@
 @echo off
-rem D: DOSBox reports DOS 5.00, also through the true-version call, so the
+rem D: DOSBox and DOSBox-X report DOS 5.00, also through the true-version call, so the
 rem major version is 5, the minor 0 and the exit code 50; MS-DOS 4.00 gives
 rem 4, 0 and 40, the FreeDOS kernel 7.10: 7, 10 and 71.  DESQview does not
 rem answer, and no Windows runs: 0 for DV and 4E.  4DOS 7.50 answers 4 with
 rem 7 and exit code 75, and no other shell answers it.  VER SET changes the
-rem version DOSBox reports, the true one with it; elsewhere the version
+rem version the two report, the true one with it; elsewhere the version
 rem stays.
 RUK Z "" /V->NUL
 RUK D
@@ -22,7 +22,7 @@ echo [%RUK%]>>OUT.TXT
 RUK 4E
 call EL.BAT windows
 echo [%RUK%]>>OUT.TXT
-if "%1"=="dosbox" ver set 6 22
+if "%2"=="dosbox" ver set 6 22
 RUK D
 call EL.BAT dos-6.22
 echo [%RUK%]>>OUT.TXT

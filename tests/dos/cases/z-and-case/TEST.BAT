@@ -54,7 +54,8 @@ call EL.BAT one
 echo [%RUK%]>>OUT.TXT
 
 rem &NAME copies a variable; names are compared exactly.  PATH and COMSPEC
-rem are the shell's own: DOSBox's drive Z:, or the boot diskette A:.
+rem are the shell's own: DOSBox's drive Z:, DOSBox-X's Z: with its seven
+rem folders, or the boot diskette A:.
 RUK Z "&PATH"
 call EL.BAT path
 echo [%RUK%]>>OUT.TXT
