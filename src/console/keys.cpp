@@ -33,17 +33,25 @@ u16 PollKey(bool read) {
     return KeyboardPeek(base, &key) ? key : 0;
 }
 
-static u32 savedBreakVector;
+// Under /C the BIOS's Ctrl-Break goes to RUK's handler on interrupt 1Bh.
+// A Ctrl-C, or a break that DOS finds by itself at one of RUK's calls (the
+// FreeDOS kernel looks at every call while BREAK is on), goes to DOS's
+// Ctrl-C exit, interrupt 23h: RUK's returns at once, so that DOS carries on
+// with the call instead of ending RUK with its handler on 1Bh.
+static u32 savedBreakVector, savedCtrlCVector;
 
 void HookBreak() {
     if (!Given(breakKeptOut)) return;
     savedBreakVector = DosGetVector(0x1B);
+    savedCtrlCVector = DosGetVector(0x23);
+    DosSetVector(0x23, CtrlCHandler());
     DosSetVector(0x1B, BreakHandler());
 }
 
 void UnhookBreak() {
     if (!Given(breakKeptOut)) return;
     DosSetVector(0x1B, savedBreakVector);
+    DosSetVector(0x23, savedCtrlCVector);
 }
 
 u16 ReadKey() {

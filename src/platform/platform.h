@@ -119,6 +119,9 @@ void DosSetBreakFlag(u8 flag);              // 3301h
 // runs without any of RUK's data, so the flag is the platform's.
 u32 BreakHandler();
 bool BreakSeen();
+// A Ctrl-C exit (for interrupt 23h) that returns at once: DOS then goes on
+// with the call during which it saw the break.
+u32 CtrlCHandler();
 
 // --- the clock: DOS interrupt 21h functions 2Ah, 2Ch and 3800h (the
 //     country's formats); the BIOS tick count in the BIOS data area, through

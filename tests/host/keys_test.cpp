@@ -104,6 +104,40 @@ TEST(Keys, CtrlBreakUnderC_IsAKeyForReadKey) {
     EXPECT_EQ(m.Word(0x1B * 4 + 2), 0xF000);
 }
 
+TEST(Keys, UnderC_RukHoldsTheCtrlCExitAsWellWhileItWaits) {
+    // DOS itself may find a Ctrl-C or a break at one of RUK's calls during
+    // the wait (the FreeDOS kernel looks at every call while BREAK is on):
+    // interrupt 23h then leads to RUK's exit, which lets DOS go on, so that
+    // DOS does not end RUK while its handler is on interrupt 1Bh.
+    sim::Machine m(Quiet());
+    m.Prepare(" C /C");
+    ParseCommandTail(0x83);
+    m.SetWord(0x23 * 4, 0x1234);
+    m.SetWord(0x23 * 4 + 2, 0x0F00);
+    u32 during1B = 0, during23 = 0;
+    ASSERT_TRUE(m.Call([&] {
+        HookBreak();
+        during1B = (u32)m.Word(0x1B * 4 + 2) << 16 | m.Word(0x1B * 4);
+        during23 = (u32)m.Word(0x23 * 4 + 2) << 16 | m.Word(0x23 * 4);
+        UnhookBreak();
+    }));
+    EXPECT_EQ(during1B, m.breakHandler);
+    EXPECT_EQ(during23, m.ctrlCHandler);
+    EXPECT_NE(m.ctrlCHandler, m.breakHandler);
+    EXPECT_EQ(m.Word(0x1B * 4 + 2), 0xF000) << "the old handler is back";
+    EXPECT_EQ(m.Word(0x23 * 4), 0x1234) << "the old exit is back";
+    EXPECT_EQ(m.Word(0x23 * 4 + 2), 0x0F00);
+    // Without /C RUK leaves both alone.
+    m.Prepare(" C");
+    ParseCommandTail(0x83);
+    ASSERT_TRUE(m.Call([&] {
+        HookBreak();
+        during23 = (u32)m.Word(0x23 * 4 + 2) << 16 | m.Word(0x23 * 4);
+        UnhookBreak();
+    }));
+    EXPECT_EQ(during23, 0x0F001234u);
+}
+
 TEST(Keys, WithoutC_BreakKeysGoToDos) {
     struct {
         const char* tail;

@@ -4,6 +4,10 @@
 ; The handler notes the break in a byte reached through CS and clears
 ; that bit again: the FreeDOS kernel takes a break from the bit at its
 ; next call and would end RUK with this handler still installed.
+;
+; And the Ctrl-C exit that /C installs on interrupt 23h meanwhile, for a
+; Ctrl-C that DOS finds itself: an IRET, after which DOS runs the call it
+; was in once more.
 
         .8086
 
@@ -21,6 +25,10 @@ break_handler_:
         and     byte ptr ds:[71h], 7Fh
         pop     ax
         pop     ds
+        iret
+
+        public  ctrl_c_handler_
+ctrl_c_handler_:
         iret
 _TEXT   ends
 

@@ -82,15 +82,17 @@ static void SetBreakFlag(u8 flag);
 u8 DosGetBreakFlag() { return GetBreakFlag(); }
 void DosSetBreakFlag(u8 flag) { SetBreakFlag(flag); }
 
-// The Ctrl-Break handler and its flag (break.asm).
+// The Ctrl-Break handler and its flag, and the Ctrl-C exit (break.asm).
 extern "C" void break_handler();
 extern "C" volatile u8 break_seen;
+extern "C" void ctrl_c_handler();
 
 static u16 CodeSegment();
 #pragma aux CodeSegment = "mov ax,cs" __value [__ax] __modify __exact []
 
 u32 BreakHandler() { return (u32)CodeSegment() << 16 | (u16)break_handler; }
 bool BreakSeen() { return break_seen != 0; }
+u32 CtrlCHandler() { return (u32)CodeSegment() << 16 | (u16)ctrl_c_handler; }
 
 // The keyboard BIOS, interrupt 16h; base 00h for the standard functions,
 // 10h for the enhanced ones.

@@ -348,6 +348,7 @@ void Machine::Prepare(const std::string& tail) {
     idleSecond = ~0ull;
     runStart = elapsed;
     breakHandler = (u32)ruk.prefix << 16 | 0x0180;
+    ctrlCHandler = (u32)ruk.prefix << 16 | 0x0190;
     current = this;
     ResetRun();
     ::prefix = &memory[at];

@@ -196,6 +196,7 @@ public:
     bool breakSeen = false;     // RUK's own Ctrl-Break handler ran
     bool breakPending = false;  // DOS's handler ran: DOS breaks at its next check
     u32 breakHandler = 0;       // where RUK's handler lives
+    u32 ctrlCHandler = 0;       // where RUK's Ctrl-C exit lives
 
     // Screen, page 0 at B800:0000.
     u8 rows;

@@ -218,6 +218,7 @@ bool KeyboardStore(u16 key) { return M().StoreKey(key); }
 void ReleaseTimeSlice() { M().Idle(); }
 u32 BreakHandler() { return M().breakHandler; }
 bool BreakSeen() { return M().breakSeen; }
+u32 CtrlCHandler() { return M().ctrlCHandler; }
 
 // DOS looks at the keyboard: a Ctrl-C there, or a break its own Ctrl-Break
 // handler noted, runs its break handling, which ends the program.
