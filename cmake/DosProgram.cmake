@@ -52,17 +52,22 @@ set(DOS_CHECK_8086 ${DOS_ENVIRONMENT} bash ${DOS_TREE}/tools/check8086.sh
 
 # add_dos_program(<target> OUTPUT <file.COM> [BUDGET <bytes>]
 #                 [INCLUDES <folders>...] [DEPENDS <generated headers>...]
-#                 SOURCES <.cpp and .asm>...)
+#                 [DEFINES <names>...] SOURCES <.cpp and .asm>...)
 # The first source holds the program's entry.  BUDGET: the build fails
-# when the program is larger.  The map lands beside the program; it lists
+# when the program is larger.  DEFINES: macros the C++ sources see defined
+# (a test build's).  The map lands beside the program; it lists
 # the segments of every module (option verbose), which the check of the
 # instructions reads, and the static symbols too (option statics), which
 # the benchmark (tools/benchmark.sh) counts by.
 function(add_dos_program target)
-  cmake_parse_arguments(DOS "" "OUTPUT;BUDGET" "SOURCES;INCLUDES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(DOS "" "OUTPUT;BUDGET" "SOURCES;INCLUDES;DEPENDS;DEFINES" ${ARGN})
   set(includes -i=${PROJECT_SOURCE_DIR}/src)
   foreach(folder IN LISTS DOS_INCLUDES)
     list(APPEND includes -i=${folder})
+  endforeach()
+  set(defines)
+  foreach(name IN LISTS DOS_DEFINES)
+    list(APPEND defines -d${name})
   endforeach()
   set(objects)
   foreach(source IN LISTS DOS_SOURCES)
@@ -89,7 +94,7 @@ function(add_dos_program target)
       add_custom_command(
         OUTPUT "${object}"
         COMMAND ${CMAKE_COMMAND} -E make_directory "${folder}"
-        COMMAND ${DOS_ENVIRONMENT} ${DOS_CXX} ${DOS_CXX_FLAGS} ${includes} -ad=${object}.d -adt=${object}
+        COMMAND ${DOS_ENVIRONMENT} ${DOS_CXX} ${DOS_CXX_FLAGS} ${defines} ${includes} -ad=${object}.d -adt=${object}
                 -fo=${object} ${path}
         DEPENDS "${path}" ${DOS_DEPENDS}
         DEPFILE "${object}.d"
@@ -104,6 +109,7 @@ function(add_dos_program target)
   list(JOIN objects "," object_list)
   add_custom_command(
     OUTPUT "${DOS_OUTPUT}" "${map}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${output_dir}"
     COMMAND ${DOS_ENVIRONMENT} ${DOS_LINK} format dos com option quiet option verbose option statics option map=${map}
             name ${DOS_OUTPUT} file ${object_list} library ${DOS_LIBRARY}
     COMMAND ${CMAKE_COMMAND} -DFILE=${DOS_OUTPUT} -DBUDGET=${DOS_BUDGET} -DMAP=${map} -P "${DOS_TREE}/cmake/PrintSize.cmake"

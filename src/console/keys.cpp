@@ -50,7 +50,11 @@ void HookBreak() {
 
 void UnhookBreak() {
     if (!Given(breakKeptOut)) return;
+#ifndef RUK_PLANT_HOOKED_VECTOR
+    // (A test build's planted fault, for the memory witness to catch (see
+    // tests/dos/CMakeLists.txt), leaves interrupt 1Bh leading into RUK.)
     DosSetVector(0x1B, savedBreakVector);
+#endif
     DosSetVector(0x23, savedCtrlCVector);
 }
 

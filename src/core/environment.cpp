@@ -206,6 +206,11 @@ static inline u16 Replace(StoreMode mode, u16 at) {
     pos = (u16)(pos + result.length);
     PokeByte(segment, pos, 0);
     PokeByte(segment, (u16)(pos + 1), 0);
+#ifdef RUK_PLANT_PAST_END
+    // A test build's planted fault, for the memory witness to catch (see
+    // tests/dos/CMakeLists.txt): a zero one byte past the block's end.
+    PokeByte(segment, env.capacity, 0);
+#endif
     if (traceFlag) TraceLine("\rEnvironment: ", 14);
     return 0;
 }

@@ -24,9 +24,11 @@
 //     the block RUK stores into, whose free part RUK's stores write; and
 //     the witness's own copy of it, behind whose strings lies whatever the
 //     memory held before;
-//   - the 256 interrupt vectors, but those listed in leftOutVectors;
+//   - the 256 interrupt vectors;
 //   - the BIOS data area, 0040:0000 to 0040:00FF, in rows of 16 bytes, the
-//     bytes of leftOutBios shown as "--".
+//     bytes of leftOutBios shown as "--" and each of those fields named
+//     with the reason; and the extended BIOS data area (its segment, size
+//     and a checksum).
 // The witness's own blocks are in the chain as well: two digests taken
 // from the same batch file, by the same command line, find them at the
 // same places.
@@ -134,21 +136,20 @@ struct LeftOut {
     const char* reason;
 };
 
-// Interrupt vectors that DOS or the BIOS changes by itself between two
-// digests.  (Measured on every DOS the tests run on; see the case
-// memory-witness.)
-static const LeftOut leftOutVectors[] = {
-    {0, 0, 0},
-};
-
-// Fields of the BIOS data area that move by themselves.
+// The fields of the BIOS data area that move by themselves between two
+// digests, as measured on every DOS the tests run on: the keys and the
+// clock on all of them, the diskette's on MS-DOS 4.00 and FreeDOS in QEMU
+// (which read the boot diskette), the break flag where a break handed to
+// DOS leaves it set (MS-DOS 4.00, DOSBox).  No interrupt vector moves by
+// itself so: all 256 are compared.
 static const LeftOut leftOutBios[] = {
     {0x1A, 4, "the keyboard buffer's head and tail, which every key moves"},
     {0x1E, 32, "the keyboard buffer, which keeps the keys typed after they are read"},
-    {0x3E, 11, "the diskette drives' state, which every access and the timer move"},
+    {0x3E, 3, "the diskette drives' recalibration and motor state and the motors' time-out, which the timer counts down"},
+    {0x41, 8, "the last diskette operation's status and results"},
     {0x6C, 5, "the tick count and its midnight flag, which the timer moves"},
-    {0x71, 1, "the BIOS's Ctrl-Break flag, which a Ctrl-Break sets for good"},
-    {0x94, 2, "the diskette drives' cylinders, which every access moves"},
+    {0x71, 1, "the Ctrl-Break flag, which the BIOS sets at a Ctrl-Break and only the FreeDOS kernel clears"},
+    {0x94, 2, "the diskette drives' current cylinders"},
     {0, 0, 0},
 };
 
@@ -192,6 +193,8 @@ static void AddPrefix(u16 segment) {
     if (prefixCount < sizeof prefixes / sizeof *prefixes) prefixes[prefixCount++] = segment;
 }
 
+static u16 behindShell;  // the paragraph behind the shell's environment
+
 static void PutBlock(const char* kind, u16 mcb) {
     PutText(kind);
     PutH(mcb);
@@ -207,6 +210,7 @@ static void PutBlock(const char* kind, u16 mcb) {
     PutH(PeekWord(mcb, 1));
     PutText(" size ");
     PutH(PeekWord(mcb, 3));
+    if (mcb == behindShell) PutText(", behind the environment of the batch file's shell");
     EndLine();
 }
 
@@ -351,13 +355,7 @@ static void PutVectors() {
         PutText("vector ");
         PutHexByte((u8)n);
         PutText("h: ");
-        const LeftOut* out = Find(leftOutVectors, n);
-        if (out) {
-            PutText("left out, ");
-            PutText(out->reason);
-        } else {
-            PutFarAddress(PeekWord(0, (u16)(4 * n + 2)), PeekWord(0, (u16)(4 * n)));
-        }
+        PutFarAddress(PeekWord(0, (u16)(4 * n + 2)), PeekWord(0, (u16)(4 * n)));
         EndLine();
     }
 }
@@ -412,6 +410,22 @@ static int Digest(const char* name) {
     output = DosCreate(name);
     if (output == 0xFFFF) return 2;
 
+    // The shell that runs the batch file: the witness's parent, or where
+    // that has no environment block (SvarCOM), the owner of its Ctrl-Break
+    // exit.  The memory control block behind its environment is the one
+    // that a slip past the end of RUK's stores would hit.
+    u16 own = OwnSegment();
+    u16 shell = PeekWord(own, 0x16);
+    if (!IsShellPrefix(shell)) shell = PeekWord(own, 0x10);
+    if (!IsShellPrefix(shell)) shell = 0;
+    if (shell) {
+        u16 env = PeekWord(shell, 0x2C);
+        behindShell = (u16)(env + PeekWord((u16)(env - 1), 3));
+    }
+    PutText("shell: ");
+    PutH(shell);
+    EndLine();
+
     u32 list = DosListOfLists();
     u16 first = PeekWord((u16)(list >> 16), (u16)((u16)list - 2));
     PutText("first block: ");
@@ -423,7 +437,6 @@ static int Digest(const char* name) {
     // The prefixes up the chain of parents from the witness's own, which
     // may lie outside the chain (DOSBox's shell does), and the one its
     // Ctrl-Break exit names (SvarCOM's resident part).
-    u16 own = OwnSegment();
     u16 segment = own;
     for (u16 steps = 0; steps < 16 && BeginsPrefix(segment); ++steps) {
         AddPrefix(segment);
@@ -432,16 +445,6 @@ static int Digest(const char* name) {
         segment = parent;
     }
     if (BeginsPrefix(PeekWord(own, 0x10))) AddPrefix(PeekWord(own, 0x10));
-
-    // The shell that runs the batch file: the witness's parent, or where
-    // that has no environment block (SvarCOM), the owner of its Ctrl-Break
-    // exit.
-    u16 shell = PeekWord(own, 0x16);
-    if (!IsShellPrefix(shell)) shell = PeekWord(own, 0x10);
-    if (!IsShellPrefix(shell)) shell = 0;
-    PutText("shell: ");
-    PutH(shell);
-    EndLine();
 
     for (u16 i = 0; i < prefixCount; ++i) PutPrefix(prefixes[i], prefixes[i] == own);
     // Each environment once, by the first prefix that names it.
