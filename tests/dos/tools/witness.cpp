@@ -9,10 +9,14 @@
 //
 // Each line is "name: value", the name unique in the digest.  The digest
 // holds:
+//   - the shell that runs the batch file: the witness's parent, or the
+//     owner of its Ctrl-Break exit where the parent has no environment
+//     block (SvarCOM's resident part);
 //   - the memory control block chain from DOS function 52h: each block's
-//     segment, mark, owner and size, and where the chain ends; then the
-//     blocks that DOS keeps in upper memory, which it shows when it links
-//     them into the chain (function 5803h, put back as it was);
+//     segment, mark, owner and size, and where the chain ends, the block
+//     behind the shell's environment marked as such; then the blocks that
+//     DOS keeps in upper memory, which it shows when it links them into
+//     the chain (function 5803h, put back as it was);
 //   - every program prefix: those of the blocks that hold one, and those
 //     up the chain of parents from the witness's own: the parent, the
 //     environment, the end of its memory, the terminate, Ctrl-Break and
