@@ -40,9 +40,9 @@ inline char* ScratchArea() { return scratch_area; }
 // Interrupt 20h, which DOS 1 knows: CS names the prefix, as a .COM has it.
 #pragma aux TerminateOldDos = "int 20h" __aborts
 
-// EXEC (exec.asm): the path at DS:DX, the parameter block at ES:BX.  DOS 2
-// keeps no register through it; the routine puts back the segments, the
-// stack and BP.
+// EXEC (exec.asm): the path at DS:DX, the parameter block at ES:BX.  It
+// may come back with any register changed, on DOS 2 and 3 the stack pointer
+// too: the routine puts back the segments, the stack and BP.
 extern "C" u16 dos_exec(const char* path, const void* block);
 #pragma aux dos_exec __parm [__dx] [__bx] __value [__ax] __modify [__bx __cx __dx __si __di __es]
 inline u16 DosExec(const char* path, const void* block) { return dos_exec(path, block); }
@@ -201,7 +201,7 @@ inline bool DosInputReady() { return DosInputStatus() != 0; }
 
 // 35h: the vector as ES:BX.
 #pragma aux DosGetVector = \
-    "mov ah,35h" "int 21h" "mov dx,es" "mov ax,bx" \
+    "mov ah,35h" "int 21h" "mov dx,es" "xchg ax,bx" \
     __parm [__al] __value [__dx __ax] __modify __exact [__ax __bx __dx __es]
 // 25h: the vector from DS:DX.
 #pragma aux DosSetVector = \
@@ -221,8 +221,8 @@ inline bool BreakSeen() { return break_seen != 0; }
 
 // --- the clock ---------------------------------------------------------------
 
-// 2Ah and 2Ch (clock.cpp): the date with the day of the week into *[BX],
-// and the time.
+// 2Ah and 2Ch (clock.cpp): the date, with the day of the week stored at
+// BX, and the time.
 #pragma aux DosGetDate __parm [__bx] __value [__dx __ax] __modify __exact [__ax __cx __dx]
 #pragma aux DosGetTime __value [__dx __ax] __modify __exact [__ax __cx __dx]
 
