@@ -28,9 +28,8 @@ inline u8* OwnPrefix() { return program_prefix; }
 extern "C" char scratch_area[];  // behind the stack (startup.asm)
 inline char* ScratchArea() { return scratch_area; }
 
-#pragma aux CopyBytes = \
-    "push ds" "pop es" "cld" "rep movsb" \
-    __parm [__di] [__si] [__cx] __modify __exact [__di __si __cx __es]
+// CopyBytes (program.cpp): DS:SI to ES:DI, lowest byte first.
+#pragma aux CopyBytes __parm [__di] [__si] [__cx] __modify __exact [__di __si __cx __es]
 #pragma aux FillBytes = \
     "push ds" "pop es" "cld" "rep stosb" \
     __parm [__di] [__al] [__cx] __modify __exact [__di __cx __es]
@@ -64,11 +63,10 @@ inline void PokeByte(u16 segment, u16 offset, u8 value) {
 }
 
 // The moves with string instructions: DS:SI to ES:DI, lowest byte first.
-// FarRead (program.cpp): segment:offset to RUK's own memory.
+// FarRead and FarWrite (program.cpp): segment:offset to RUK's own memory
+// and back, the segment in DX.
 #pragma aux FarRead __parm [__di] [__dx] [__si] [__cx] __modify __exact [__di __si __cx __es]
-#pragma aux FarWrite = \
-    "mov es,dx" "cld" "rep movsb" \
-    __parm [__dx] [__di] [__si] [__cx] __modify __exact [__di __si __cx __es]
+#pragma aux FarWrite __parm [__dx] [__di] [__si] [__cx] __modify __exact [__di __si __cx __es]
 #pragma aux FarMoveDown = \
     "mov es,dx" "push ds" "mov ds,dx" "cld" "rep movsb" "pop ds" \
     __parm [__dx] [__di] [__si] [__cx] __modify __exact [__di __si __cx __es]

@@ -1,5 +1,5 @@
 // The program's routines that stay out of line on DOS (calls.h gives the
-// rest): the true DOS version and the far-memory scans and moves.  A .COM
+// rest): the true DOS version, the moves and the far-memory scans.  A .COM
 // program lives in one segment that begins with its program prefix; DS and
 // SS name it throughout, and other segments are reached through ES.
 #include "platform/platform.h"
@@ -13,12 +13,25 @@ static u16 TrueVersion();
 
 u16 DosTrueVersion() { return TrueVersion(); }
 
+// The moves, DS:SI to ES:DI.
+static void Move(void* to, const void* from, u16 count);
+#pragma aux Move = \
+    "push ds" "pop es" "cld" "rep movsb" \
+    __parm [__di] [__si] [__cx] __modify __exact [__di __si __cx __es]
+
 static void MoveIn(void* to, u16 segment, u16 offset, u16 count);
 #pragma aux MoveIn = \
     "push ds" "pop es" "push ds" "mov ds,dx" "cld" "rep movsb" "pop ds" \
     __parm [__di] [__dx] [__si] [__cx] __modify __exact [__di __si __cx __es]
 
+static void MoveOut(u16 segment, u16 offset, const void* from, u16 count);
+#pragma aux MoveOut = \
+    "mov es,dx" "cld" "rep movsb" \
+    __parm [__dx] [__di] [__si] [__cx] __modify __exact [__di __si __cx __es]
+
+void CopyBytes(void* to, const void* from, u16 count) { Move(to, from, count); }
 void FarRead(void* to, u16 segment, u16 offset, u16 count) { MoveIn(to, segment, offset, count); }
+void FarWrite(u16 segment, u16 offset, const void* from, u16 count) { MoveOut(segment, offset, from, count); }
 
 // With string instructions: one each for a whole scan or comparison.  A
 // count of 0 runs none: FarFind returns offset, FarEqual true.
