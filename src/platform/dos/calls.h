@@ -242,9 +242,10 @@ inline bool BreakSeen() { return break_seen != 0; }
 // --- BIOS video --------------------------------------------------------------
 
 // Some BIOSes change BP, SI or DI in these calls: each routine keeps BP
-// itself and tells the compiler the rest may change.  Page 0 is BH = 0.
+// itself and tells the compiler the rest may change.  Each loads only the
+// registers its function reads; page 0 is BH = 0.
 #pragma aux VideoSetMode = "xor ah,ah" "push bp" "int 10h" "pop bp" __parm [__al] __modify ANY_REGISTER
-// AL 0 as well, which some BIOSes want to be the mode.
+// 01h, with AL 0.
 #pragma aux VideoSetCursorShape = \
     "mov ax,0100h" "push bp" "int 10h" "pop bp" __parm [__cx] __modify ANY_REGISTER
 
