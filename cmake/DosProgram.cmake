@@ -39,14 +39,16 @@ set(DOS_LIBRARY ${WATCOM}/lib286/dos/clibs.lib)
 # library records; -xd: no exception handling; -d0: no debugging records;
 # -zp1: records and segments packed to the byte, as DOS lays out its own
 # records; -we: warnings are errors.  The programs run with CS = DS = SS.
-set(DOS_CXX_FLAGS -bt=dos -ms -0 -os -s -zp1 -zl -zq -xd -d0 -w4 -we -dRUK_DOS)
+# -fi: the calling convention (src/platform/dos/convention.h) before all.
+# What the flags name is found beside this file, so that a project of its
+# own (a build test's) can use add_dos_program too.
+get_filename_component(DOS_TREE "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+set(DOS_CXX_FLAGS -bt=dos -ms -0 -os -s -zp1 -zl -zq -xd -d0 -w4 -we -dRUK_DOS
+    -fi=${DOS_TREE}/src/platform/dos/convention.h)
 set(DOS_AS_FLAGS -0 -zq -we)
 set(DOS_ENVIRONMENT ${CMAKE_COMMAND} -E env WATCOM=${WATCOM})
 
-# The check of the instructions, run on a linked program and its map.  The
-# scripts are found beside this file, so that a project of its own (a build
-# test's) can use add_dos_program too.
-get_filename_component(DOS_TREE "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+# The check of the instructions, run on a linked program and its map.
 set(DOS_CHECK_8086 ${DOS_ENVIRONMENT} bash ${DOS_TREE}/tools/check8086.sh
     --wdis ${DOS_DISASSEMBLER} --wlib ${DOS_LIBRARIAN} --objdump ${DOS_OBJDUMP} --root ${PROJECT_BINARY_DIR})
 

@@ -2,7 +2,9 @@
 # the program is larger; the file is removed then, so that the next build
 # makes it again rather than taking it for up to date.  Given the linker's
 # MAP, it also stops the build when the program needs static constructors
-# (the XI segment), which nothing runs.
+# (the XI segment), which nothing runs, or has data in c_common, where
+# Open Watcom puts some zeroed constants: the linker lays it behind
+# everything, where start-up clears nothing and the scratch memory lies.
 file(SIZE "${FILE}" size)
 get_filename_component(name "${FILE}" NAME)
 if(MAP)
@@ -10,6 +12,11 @@ if(MAP)
   if(constructors)
     file(REMOVE "${FILE}")
     message(FATAL_ERROR "${name}: the program has static constructors, which nothing runs: ${constructors}")
+  endif()
+  file(STRINGS "${MAP}" common REGEX "^c_common +[A-Z_]+ +[A-Z_]* *[0-9a-f:]+ +0*[1-9a-f]")
+  if(common)
+    file(REMOVE "${FILE}")
+    message(FATAL_ERROR "${name}: the program has data in c_common, which nothing clears: ${common}")
   endif()
 endif()
 if(BUDGET)

@@ -56,7 +56,7 @@ fi
 missing=()
 command -v cmake >/dev/null || missing+=(cmake)
 command -v g++ >/dev/null || missing+=(g++)
-command -v ld >/dev/null && command -v objcopy >/dev/null || missing+=(binutils)
+command -v objdump >/dev/null || missing+=(binutils)  # tools/check8086.sh disassembles with it
 command -v make >/dev/null || missing+=(make)
 command -v dosbox >/dev/null || missing+=(dosbox)
 command -v qemu-system-i386 >/dev/null || missing+=(qemu-system-x86)

@@ -3,6 +3,7 @@
 #ifndef RUK_CONSOLE_KEYS_H
 #define RUK_CONSOLE_KEYS_H
 
+#include "core/commands.h"
 #include "platform/types.h"
 
 // A key value: scan code in the high byte, character code in the low one.
@@ -16,6 +17,6 @@ u16 TimedReadKey();  // 0 at time-out; uses up the /W value
 // The filtered code: 0 refused, otherwise the accepted code, which is then
 // also the one-character result string.
 u8 FilterKey(u16 key);
-u16 ReadCharacter();  // the C and I commands
+// ReadCharacter, the C and I commands, is a handler (core/commands.h).
 
 #endif

@@ -2,7 +2,7 @@
 #include "core/commands.h"
 #include "core/startup.h"
 
-static u16 Help() { ShowHelp(); }
+static HANDLER u16 Help() { ShowHelp(); }
 
 // The handlers of the letters A to Z, in that order; the help screens for
 // the three letters that name no command.  #, 4 and 7 are looked up apart.

@@ -6,43 +6,52 @@
 
 #include "platform/types.h"
 
-typedef u16 (*CommandHandler)();
+// A handler may change every register: it is called at the end of start-up,
+// which keeps nothing across it, and by the few commands built on another.
+#ifdef __WATCOMC__
+#pragma aux handler __modify [__ax __bx __cx __dx __si __di __es]
+#define HANDLER __declspec(__pragma("handler"))
+#else
+#define HANDLER
+#endif
+
+typedef HANDLER u16 (*CommandHandler)();
 
 // Invocation and console.
-u16 EnvironmentSpace();  // E
-u16 ReadCharacter();     // C, I
-u16 AnswerYesNo();       // N
-u16 ReadString();        // S
-u16 MovingText();        // T
+HANDLER u16 EnvironmentSpace();  // E
+HANDLER u16 ReadCharacter();     // C, I
+HANDLER u16 AnswerYesNo();       // N
+HANDLER u16 ReadString();        // S
+HANDLER u16 MovingText();        // T
 
 // Text and numbers.
-u16 PutString();         // Z, ZE
-u16 KeyboardBuffer();    // U, UE
-u16 Arithmetic();        // R
-u16 SearchString();      // #, #E
+HANDLER u16 PutString();         // Z, ZE
+HANDLER u16 KeyboardBuffer();    // U, UE
+HANDLER u16 Arithmetic();        // R
+HANDLER u16 SearchString();      // #, #E
 
 // Date and time.
-u16 DateAndTime();       // H, HE
+HANDLER u16 DateAndTime();       // H, HE
 
 // Screen.
-u16 BlankOrBreak();      // B, BE, BR
-u16 VideoCommand();      // V, VE, VC
+HANDLER u16 BlankOrBreak();      // B, BE, BR
+HANDLER u16 VideoCommand();      // V, VE, VC
 
 // Disks, files and programs.
-u16 FileInformation();   // F, FE, FP
-u16 DiskSpace();         // K, KE, Q, QE
-u16 VolumeLabel();       // L, LE
-u16 CurrentDirectory();  // Y, YE
-u16 ExecuteProgram();    // X, XE
+HANDLER u16 FileInformation();   // F, FE, FP
+HANDLER u16 DiskSpace();         // K, KE, Q, QE
+HANDLER u16 VolumeLabel();       // L, LE
+HANDLER u16 CurrentDirectory();  // Y, YE
+HANDLER u16 ExecuteProgram();    // X, XE
 
 // System queries.
-u16 MemorySize();        // M, ME
-u16 PrinterReady();      // P, PE
-u16 DosVersions();       // D, DE; DV
-u16 FourDosWindows();    // 4; 4E
-u16 Coprocessor();       // 7, 7E
-u16 AnsiModel();         // A, AE
-u16 Reboot();            // W, WE: returns only to report the reset flag
+HANDLER u16 MemorySize();        // M, ME
+HANDLER u16 PrinterReady();      // P, PE
+HANDLER u16 DosVersions();       // D, DE; DV
+HANDLER u16 FourDosWindows();    // 4; 4E
+HANDLER u16 Coprocessor();       // 7, 7E
+HANDLER u16 AnsiModel();         // A, AE
+HANDLER u16 Reboot();            // W, WE: returns only to report the reset flag
 
 NO_RETURN void FailInvalidCommand();
 NO_RETURN void ShowHelp();

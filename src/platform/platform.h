@@ -214,4 +214,8 @@ void SpeakerOff();
 u8 ShiftProbe();   // the byte 1 shifted left by a count of 32
 u16 FlagsProbe();  // the flags word read back after loading it with bit 14 set
 
+#ifdef RUK_DOS
+#include "platform/dos/calls.h"
+#endif
+
 #endif

@@ -1,11 +1,12 @@
 ; EXEC, DOS function 4B00h, after which DOS 2 and 3 come back with SS:SP
 ; lost: the stack pointer is kept in memory and put back afterwards.
 ;
-;   u16 dos_exec(const char* path, const void* block)       AX, DX
+;   u16 dos_exec(const char* path, const void* block)       DX, BX
 ;
 ; A .COM program holds all free memory, so RUK's block first shrinks to
 ; the end of its stack (function 4Ah); the child gets the rest.  Returns 0,
-; or the DOS error code.  Keeps every register but AX.
+; or the DOS error code.  Keeps BP and the segments; the compiler keeps
+; the rest itself (calls.h).
 
         .8086
 
@@ -15,14 +16,8 @@ _TEXT   segment byte public 'CODE'
         assume cs:DGROUP, ds:DGROUP
         public  dos_exec_
 dos_exec_:
-        push    bx
-        push    cx
-        push    dx
-        push    si
-        push    di
         push    bp
-        push    es
-        push    ax
+        push    bx
         push    ds
         pop     es                      ; the block to resize: RUK's own
         mov     bx, offset DGROUP:_stack_top
@@ -30,9 +25,7 @@ dos_exec_:
         shr     bx, cl                  ; its paragraphs, up to the end of the stack
         mov     ah, 4Ah
         int     21h
-        pop     ax
-        mov     bx, dx                  ; ES:BX the parameter block
-        mov     dx, ax                  ; DS:DX the path
+        pop     bx                      ; ES:BX the parameter block, DS:DX the path
         mov     cs:saved_sp, sp
         mov     ax, 4B00h
         int     21h
@@ -46,13 +39,7 @@ dos_exec_:
         jc      failed
         xor     ax, ax
 failed:
-        pop     es
         pop     bp
-        pop     di
-        pop     si
-        pop     dx
-        pop     cx
-        pop     bx
         ret
 _TEXT   ends
 
