@@ -122,6 +122,10 @@ extern "C" int ToolMain() {
     }
     key_old = vector;  // the handler before this one
     DosSetTimerVector((u16)key_tick);
-    // Keep the program up to the end of its data, in paragraphs.
-    DosKeepResident((u16)(((u32)Near(bss_end) + 15) >> 4));
+    // Keep 1 KB, more than the program up to the end of its data: the
+    // memory above it, where the programs that the batch file runs next
+    // (and a secondary shell) are loaded, then begins at the same place
+    // whatever this build's size.
+    u16 paragraphs = (u16)(((u32)Near(bss_end) + 15) >> 4);
+    DosKeepResident(paragraphs < 0x40 ? 0x40 : paragraphs);
 }

@@ -202,7 +202,8 @@ rem is 13 bytes further off when E runs (CMDLINE); and FreeCOM, whose
 rem secondary shell (COMMAND /C) points interrupt 0 at its own handler and
 rem leaves it there when it ends, in the memory it ran in, so that on
 rem FreeDOS the witness names that vector (COMMAND /C CHILD.COM alone does
-rem it too).
+rem it too).  Where the last secondary shell ran follows from the memory
+rem below it: KEYLATER's 1 KB and the length of this block's strings then.
 cls
 WITNESS D.TXT
 WITNESS /C BEFORE.TXT D.TXT>>OUT.TXT
