@@ -223,7 +223,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string receivingBefore = Block(m, m.ReceivingPrefix());
     std::string masterBefore = Block(m, m.primary.prefix);
     before = m.memory;
+    // The vectors that /C holds while RUK waits for a key: the BIOS's
+    // Ctrl-Break and DOS's Ctrl-C exit.
     u32 breakVector = m.Word(0x1B * 4) | (u32)m.Word(0x1B * 4 + 2) << 16;
+    u32 ctrlCVector = m.Word(0x23 * 4) | (u32)m.Word(0x23 * 4 + 2) << 16;
     shownTail = tail;
     shownBefore = receivingBefore;
     m.RunTail(tail);
@@ -245,10 +248,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (u16 resident : m.svarcomResidents)  // SvarCOM's COMSPEC pointer
         allowed.push_back({m.Linear(resident, svarcomComspec), m.Linear(resident, svarcomComspec + 2)});
     bool stillRunning = m.ending == sim::Ending::Hang || m.ending == sim::Ending::Restart;
-    if (stillRunning) allowed.push_back({0x1B * 4, 0x1B * 4 + 4});  // still waiting, hooked
+    if (stillRunning) {  // still waiting, hooked
+        allowed.push_back({0x1B * 4, 0x1B * 4 + 4});
+        allowed.push_back({0x23 * 4, 0x23 * 4 + 4});
+    }
     CheckMemory(m, before, allowed);
     if (!stillRunning && (m.Word(0x1B * 4) | (u32)m.Word(0x1B * 4 + 2) << 16) != breakVector)
         Finding("the Ctrl-Break vector was left changed");
+    if (!stillRunning && (m.Word(0x23 * 4) | (u32)m.Word(0x23 * 4 + 2) << 16) != ctrlCVector)
+        Finding("the Ctrl-C vector was left changed");
     std::string receivingAfter = Block(m, m.ReceivingPrefix());
     std::string masterAfter = Block(m, m.primary.prefix);
     if (WellFormed(receivingBefore) && !WellFormed(receivingAfter)) Finding("the environment was spoilt");
