@@ -82,6 +82,9 @@ function(add_dos_program target)
     else()
       file(RELATIVE_PATH name "${PROJECT_SOURCE_DIR}" "${path}")
     endif()
+    # A source from outside the project (a build test's project takes the
+    # tools' entry) stays inside the target's folder too.
+    string(REPLACE "../" "up/" name "${name}")
     set(object "${CMAKE_CURRENT_BINARY_DIR}/${target}.dir/${name}.o")
     get_filename_component(folder "${object}" DIRECTORY)
     if(path MATCHES "\\.asm$")
