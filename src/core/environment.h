@@ -29,8 +29,6 @@ extern EnvironmentBlock env;
 // string that begins with name (its '=' included), or 0xFFFF when none
 // does.
 u16 LocateVariable(const u8* name, u16 nameLen);
-// The form that Z calls; the trace mode of a run is the store's business.
-inline u16 LocateVariable(const u8* name, u16 nameLen, bool) { return LocateVariable(name, nameLen); }
 // A program that RUK runs may change the block: the next store walks it
 // again.
 void ForgetWalk();

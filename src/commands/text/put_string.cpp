@@ -14,7 +14,7 @@ static void CopyVariable() {
     u8* key = PREFIX + line.quotedPos + 1;
     u16 len = line.quotedLen;
     key[len - 1] = '=';
-    u16 at = LocateVariable(key, len, false);
+    u16 at = LocateVariable(key, len);
     Clear(SwitchM);  // the result goes to the parent
     if (at == 0xFFFF) return;
     u16 value = (u16)(at + len);
