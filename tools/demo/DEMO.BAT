@@ -15,7 +15,7 @@ echo   RUK HE 14                    gives RUK=%RUK% (today)
 RUK E
 echo   RUK E                        gives RUK=%RUK% bytes of environment left
 RUK 7E
-echo   RUK 7E                       gives RUK=%RUK% (0 8086, 1 80186, 2 80286, 3 a 386 or later)
+echo   RUK 7E                       gives RUK=%RUK% (8086 0, 80186 1, 80286 2, 386 3)
 RUK U "y"
 RUK C "  A key, typed ahead by RUK U: " yn
 if errorlevel 89 echo   RUK C ... yn read the Y that RUK U stored: ERRORLEVEL 89
